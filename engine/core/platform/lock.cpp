@@ -1,0 +1,3 @@
+#include "engine/core/platform/lock.h"
+
+ZOR::ZC_LOCK gSoundLock;
