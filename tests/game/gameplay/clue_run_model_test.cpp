@@ -66,45 +66,38 @@ TEST(ClueRunBuild, GivesTheNumbersOfEveryRowAndColumn) {
 
 // Every run spans exactly its picture cells (the zero run its whole line), so
 // that strikes and their undo find the cells they belong to.
+void expectRunSpansItsCells(TestBoard& board, const gcClueRun& run, bool alongRow, int line) {
+    const int lineLength = alongRow ? board.columns() : board.rows();
+    const int first = alongRow ? run.startColumn : run.startRow;
+    const int last = alongRow ? run.endColumn : run.endRow;
+    auto cellAt = [&](int position) -> gcElement& { return alongRow ? board.at(position, line) : board.at(line, position); };
+    EXPECT_EQ(alongRow ? run.startRow : run.startColumn, line);
+    EXPECT_EQ(alongRow ? run.endRow : run.endColumn, line);
+    if (run.length == 0) {
+        EXPECT_EQ(first, 0);
+        EXPECT_EQ(last, lineLength - 1);
+        return;
+    }
+    EXPECT_EQ(last, first + run.length - 1);
+    for (int position = first; position <= last; ++position) EXPECT_EQ(cellAt(position).type, GEElement::SQUARE);
+    if (first > 0) {
+        EXPECT_NE(cellAt(first - 1).type, GEElement::SQUARE);
+    }
+    if (last < lineLength - 1) {
+        EXPECT_NE(cellAt(last + 1).type, GEElement::SQUARE);
+    }
+}
+
 TEST(ClueRunBuild, RunsSpanTheirCellsAlongTheirLine) {
     for (const GridCase& c : gridCases()) {
         SCOPED_TRACE(c.name);
         TestBoard board(c.grid);
         gcClueRunModel model;
         model.build(&board.all, board.columns(), board.rows());
-        for (int r = 0; r < board.rows(); ++r) {
-            for (const gcClueRun* run : model.rowRuns()[size_t(r)]) {
-                EXPECT_EQ(run->startRow, r);
-                EXPECT_EQ(run->endRow, r);
-                if (run->length == 0) {
-                    EXPECT_EQ(run->startColumn, 0);
-                    EXPECT_EQ(run->endColumn, board.columns() - 1);
-                    continue;
-                }
-                EXPECT_EQ(run->endColumn, run->startColumn + run->length - 1);
-                for (int col = run->startColumn; col <= run->endColumn; ++col)
-                    EXPECT_EQ(board.at(col, r).type, GEElement::SQUARE);
-                if (run->startColumn > 0) {
-                    EXPECT_NE(board.at(run->startColumn - 1, r).type, GEElement::SQUARE);
-                }
-                if (run->endColumn < board.columns() - 1) {
-                    EXPECT_NE(board.at(run->endColumn + 1, r).type, GEElement::SQUARE);
-                }
-            }
-        }
-        for (int col = 0; col < board.columns(); ++col) {
-            for (const gcClueRun* run : model.columnRuns()[size_t(col)]) {
-                EXPECT_EQ(run->startColumn, col);
-                EXPECT_EQ(run->endColumn, col);
-                if (run->length == 0) {
-                    EXPECT_EQ(run->startRow, 0);
-                    EXPECT_EQ(run->endRow, board.rows() - 1);
-                    continue;
-                }
-                EXPECT_EQ(run->endRow, run->startRow + run->length - 1);
-                for (int r = run->startRow; r <= run->endRow; ++r) EXPECT_EQ(board.at(col, r).type, GEElement::SQUARE);
-            }
-        }
+        for (int r = 0; r < board.rows(); ++r)
+            for (const gcClueRun* run : model.rowRuns()[size_t(r)]) expectRunSpansItsCells(board, *run, true, r);
+        for (int col = 0; col < board.columns(); ++col)
+            for (const gcClueRun* run : model.columnRuns()[size_t(col)]) expectRunSpansItsCells(board, *run, false, col);
     }
 }
 
