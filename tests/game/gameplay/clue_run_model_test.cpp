@@ -53,17 +53,6 @@ const std::vector<GridCase>& gridCases() {
     return cases;
 }
 
-TEST(ClueRunBuild, GivesTheNumbersOfEveryRowAndColumn) {
-    for (const GridCase& c : gridCases()) {
-        SCOPED_TRACE(c.name);
-        TestBoard board(c.grid);
-        gcClueRunModel model;
-        model.build(&board.all, board.columns(), board.rows());
-        EXPECT_EQ(allNumbers(model.rowRuns()), c.rowNumbers);
-        EXPECT_EQ(allNumbers(model.columnRuns()), c.columnNumbers);
-    }
-}
-
 // Every run spans exactly its picture cells (the zero run its whole line), so
 // that strikes and their undo find the cells they belong to.
 void expectRunSpansItsCells(TestBoard& board, const gcClueRun& run, bool alongRow, int line) {
@@ -88,12 +77,14 @@ void expectRunSpansItsCells(TestBoard& board, const gcClueRun& run, bool alongRo
     }
 }
 
-TEST(ClueRunBuild, RunsSpanTheirCellsAlongTheirLine) {
+TEST(ClueRunBuild, GivesTheNumbersOfEveryRowAndColumnOverTheirCells) {
     for (const GridCase& c : gridCases()) {
         SCOPED_TRACE(c.name);
         TestBoard board(c.grid);
         gcClueRunModel model;
         model.build(&board.all, board.columns(), board.rows());
+        EXPECT_EQ(allNumbers(model.rowRuns()), c.rowNumbers);
+        EXPECT_EQ(allNumbers(model.columnRuns()), c.columnNumbers);
         for (int r = 0; r < board.rows(); ++r)
             for (const gcClueRun* run : model.rowRuns()[size_t(r)]) expectRunSpansItsCells(board, *run, true, r);
         for (int col = 0; col < board.columns(); ++col)
