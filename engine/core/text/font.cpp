@@ -14,9 +14,6 @@ namespace {
 // Indices are 16-bit, so one draw can address at most this many quads.
 constexpr unsigned kMaxCharacters = 65536 / 4 - 1;
 
-bool isHotSpotColumnMiddle(int hotSpot) { return hotSpot == 1 || hotSpot == 4 || hotSpot == 7; }
-bool isHotSpotColumnRight(int hotSpot) { return hotSpot == 2 || hotSpot == 5 || hotSpot == 8; }
-
 }  // namespace
 
 ZC_FONT::ZC_FONT() : renderState(RS_DEFAULT_MESH) {}
@@ -160,9 +157,8 @@ uint32_t ZC_FONT::lineWidth(const WChar* characters) const {
 
 float ZC_FONT::hotSpotOffsetX(const WChar* characters) const {
     float width = static_cast<float>(lineWidth(characters));
-    if (isHotSpotColumnMiddle(hotSpot)) return -width / 2;
-    if (isHotSpotColumnRight(hotSpot)) return -width;
-    return 0;
+    int column = hotSpotColumn(hotSpot);
+    return column == 1 ? -width / 2 : column == 2 ? -width : 0.0f;
 }
 
 float ZC_FONT::hotSpotOffsetY(const WChar* characters) const {
@@ -172,9 +168,8 @@ float ZC_FONT::hotSpotOffsetY(const WChar* characters) const {
         if (*characters == 10) ++lines;
     }
     float height = static_cast<float>(lineHeight) * static_cast<float>(lines);
-    if (hotSpot >= 3 && hotSpot <= 5) return -height / 2;
-    if (hotSpot >= 6 && hotSpot <= 8) return -height;
-    return 0;
+    int row = hotSpotRow(hotSpot);
+    return row == 1 ? -height / 2 : row == 2 ? -height : 0.0f;
 }
 
 const ZS_FONT_GLYPH* ZC_FONT::findGlyph(uint32_t code) const {

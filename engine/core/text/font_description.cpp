@@ -22,4 +22,8 @@ float texelFraction(uint32_t texel, uint32_t size) {
     return size == 0 ? 0.0f : static_cast<float>(texel) / static_cast<float>(size);
 }
 
+int hotSpotColumn(int code) { return code >= 0 && code <= 8 ? code % 3 : 0; }
+
+int hotSpotRow(int code) { return code >= 0 && code <= 8 ? code / 3 : 0; }
+
 }  // namespace ZOR
