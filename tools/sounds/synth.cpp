@@ -33,8 +33,10 @@ Signal note(const Note& spec, int rate) {
         const double t = static_cast<double>(i) / rate;
         const double frequency = spec.frequency * (1.0 + spec.glide * t);
         phase += TWO_PI * frequency / rate;
+        // A 5 ms release at the end: a note cut off mid-wave clicks.
+        const double release = std::min(1.0, (spec.seconds - t) / 0.005);
         const double envelope =
-            t < spec.attack ? t / spec.attack : std::exp(-spec.decay * (t - spec.attack));
+            release * (t < spec.attack ? t / spec.attack : std::exp(-spec.decay * (t - spec.attack)));
         const double voice = std::sin(phase) + spec.brightness * (0.6 * std::sin(2.0 * phase) + 0.3 * std::sin(3.0 * phase));
         out[i] = static_cast<float>(spec.amplitude * envelope * voice / (1.0 + 0.9 * spec.brightness));
     }
