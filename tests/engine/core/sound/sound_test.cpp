@@ -16,6 +16,11 @@
 using namespace ZOR;
 using soundtest::oggTone;
 
+// libvorbisenc keeps a block of its set-up for streams of more than two
+// channels (vorbis_info_clear does not free it); only the six-channel fixture
+// below meets it. Read by LeakSanitizer in the sanitizer builds.
+extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_encode_setup_init\n"; }
+
 namespace {
 
 class SoundTest : public ::testing::Test {
