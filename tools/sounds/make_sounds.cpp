@@ -22,93 +22,62 @@ constexpr int RATE = 44100;
 
 long at(float seconds) { return static_cast<long>(seconds * RATE); }
 
-Signal bell(int midi, float seconds, float amplitude, float decay) {
+// One synthesised note; frequencies by MIDI number.
+Signal voice(float frequency, float seconds, float amplitude, float attack, float decay, float brightness,
+             float glide = 0.0f) {
     Note spec;
-    spec.frequency = midiFrequency(midi);
+    spec.frequency = frequency;
     spec.seconds = seconds;
     spec.amplitude = amplitude;
-    spec.attack = 0.004f;
+    spec.attack = attack;
     spec.decay = decay;
-    spec.brightness = 0.5f;
+    spec.brightness = brightness;
+    spec.glide = glide;
     return note(spec, RATE);
+}
+
+Signal bell(int midi, float seconds, float amplitude, float decay) {
+    return voice(midiFrequency(midi), seconds, amplitude, 0.004f, decay, 0.5f);
 }
 
 // A short soft tick for list scrolling and small controls.
 Signal click() {
     Signal out = noiseBurst(0.03f, 160.0f, 0.6f, 0.55f, RATE, 7);
-    Note blip;
-    blip.frequency = 2100.0f;
-    blip.seconds = 0.03f;
-    blip.amplitude = 0.35f;
-    blip.attack = 0.001f;
-    blip.decay = 140.0f;
-    blip.brightness = 0.0f;
-    mixInto(out, note(blip, RATE), 0);
+    mixInto(out, voice(2100.0f, 0.03f, 0.35f, 0.001f, 140.0f, 0.0f), 0);
     return out;
 }
 
 // A rising two-step "plip" for buttons.
 Signal button() {
-    Note low;
-    low.frequency = midiFrequency(76);
-    low.seconds = 0.06f;
-    low.amplitude = 0.5f;
-    low.decay = 45.0f;
-    low.brightness = 0.2f;
-    Note high = low;
-    high.frequency = midiFrequency(83);
-    high.seconds = 0.09f;
-    Signal out = note(low, RATE);
-    mixInto(out, note(high, RATE), at(0.035f));
+    Signal out = voice(midiFrequency(76), 0.06f, 0.5f, 0.005f, 45.0f, 0.2f);
+    mixInto(out, voice(midiFrequency(83), 0.09f, 0.5f, 0.005f, 45.0f, 0.2f), at(0.035f));
     return out;
 }
 
 // A warm wooden knock: a picture cell filled in.
 Signal cellMark() {
-    Note knock;
-    knock.frequency = midiFrequency(72);
-    knock.seconds = 0.12f;
-    knock.amplitude = 0.7f;
-    knock.attack = 0.002f;
-    knock.decay = 38.0f;
-    knock.brightness = 0.45f;
-    knock.glide = -0.6f;
-    Signal out = note(knock, RATE);
+    Signal out = voice(midiFrequency(72), 0.12f, 0.7f, 0.002f, 38.0f, 0.45f, -0.6f);
     mixInto(out, noiseBurst(0.02f, 200.0f, 0.25f, 0.7f, RATE, 11), 0);
     return out;
 }
 
 // A drier, lower tick: a cell crossed out.
 Signal crossMark() {
-    Note tick;
-    tick.frequency = midiFrequency(64);
-    tick.seconds = 0.09f;
-    tick.amplitude = 0.55f;
-    tick.attack = 0.002f;
-    tick.decay = 55.0f;
-    tick.brightness = 0.15f;
-    tick.glide = -1.5f;
-    Signal out = note(tick, RATE);
+    Signal out = voice(midiFrequency(64), 0.09f, 0.55f, 0.002f, 55.0f, 0.15f, -1.5f);
     mixInto(out, noiseBurst(0.04f, 110.0f, 0.35f, 0.35f, RATE, 13), 0);
     return out;
 }
 
-// A low, buzzing fall of two notes: a wrong mark.
+// A low, buzzing fall of two notes, each with a slightly detuned twin that
+// makes it rough: a wrong mark.
 Signal error() {
     Signal out;
     const int notes[] = {50, 46};
     for (int i = 0; i < 2; ++i) {
-        Note buzz;
-        buzz.frequency = midiFrequency(notes[i]);
-        buzz.seconds = 0.22f;
-        buzz.amplitude = 0.6f;
-        buzz.attack = 0.006f;
-        buzz.decay = 7.0f;
-        buzz.brightness = 1.0f;
-        mixInto(out, note(buzz, RATE), at(0.13f * static_cast<float>(i)));
-        // A slightly detuned twin makes it rough.
-        buzz.frequency *= 1.03f;
-        mixInto(out, note(buzz, RATE), at(0.13f * static_cast<float>(i)), 0.6f);
+        const long start = at(0.13f * static_cast<float>(i));
+        const float frequency = midiFrequency(notes[i]);
+        mixInto(out, voice(frequency, 0.22f, 0.6f, 0.006f, 7.0f, 1.0f), start);
+        mixInto(out, voice(frequency * 1.03f, 0.22f, 0.6f, 0.006f, 7.0f, 1.0f), start, 0.6f);
     }
     return out;
 }
@@ -118,7 +87,7 @@ Signal levelWin() {
     Signal out;
     const int notes[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) mixInto(out, bell(notes[i], 0.9f, 0.45f, 5.0f), at(0.11f * static_cast<float>(i)));
-    for (int midi : {72, 76, 79, 84}) mixInto(out, bell(midi, 1.0f, 0.25f, 3.0f), at(0.5f));
+    for (int midi : notes) mixInto(out, bell(midi, 1.0f, 0.25f, 3.0f), at(0.5f));
     return out;
 }
 
@@ -126,17 +95,9 @@ Signal levelWin() {
 Signal levelLose() {
     Signal out;
     const int notes[] = {67, 63, 60, 55};
-    for (int i = 0; i < 4; ++i) {
-        Note sigh;
-        sigh.frequency = midiFrequency(notes[i]);
-        sigh.seconds = 0.7f;
-        sigh.amplitude = 0.45f;
-        sigh.attack = 0.02f;
-        sigh.decay = 4.0f;
-        sigh.brightness = 0.35f;
-        sigh.glide = -0.03f;
-        mixInto(out, note(sigh, RATE), at(0.22f * static_cast<float>(i)));
-    }
+    for (int i = 0; i < 4; ++i)
+        mixInto(out, voice(midiFrequency(notes[i]), 0.7f, 0.45f, 0.02f, 4.0f, 0.35f, -0.03f),
+                at(0.22f * static_cast<float>(i)));
     return out;
 }
 
@@ -162,26 +123,11 @@ std::vector<float> theme() {
     for (int bar = 0; bar < bars; ++bar) {
         const int chord = bar % 4;
         const float barStart = static_cast<float>(bar) * 4.0f * beat;
-        for (int midi : chords[chord]) {
-            Note voice;
-            voice.frequency = midiFrequency(midi);
-            voice.seconds = 4.0f * beat + 0.3f;
-            voice.amplitude = 0.12f;
-            voice.attack = 0.35f;
-            voice.decay = 0.5f;
-            voice.brightness = 0.1f;
-            mixInto(pad, note(voice, RATE), at(barStart));
-        }
-        for (int half = 0; half < 2; ++half) {
-            Note low;
-            low.frequency = midiFrequency(roots[chord] + (half ? 7 : 0));
-            low.seconds = 2.0f * beat;
-            low.amplitude = 0.3f;
-            low.attack = 0.01f;
-            low.decay = 2.5f;
-            low.brightness = 0.3f;
-            mixInto(bass, note(low, RATE), at(barStart + 2.0f * beat * static_cast<float>(half)));
-        }
+        for (int midi : chords[chord])
+            mixInto(pad, voice(midiFrequency(midi), 4.0f * beat + 0.3f, 0.12f, 0.35f, 0.5f, 0.1f), at(barStart));
+        for (int half = 0; half < 2; ++half)
+            mixInto(bass, voice(midiFrequency(roots[chord] + (half ? 7 : 0)), 2.0f * beat, 0.3f, 0.01f, 2.5f, 0.3f),
+                    at(barStart + 2.0f * beat * static_cast<float>(half)));
         // Eight eighth notes a bar, some of them rests, picked the same way every run.
         for (int step = 0; step < 8; ++step) {
             state = state * 1664525u + 1013904223u;
