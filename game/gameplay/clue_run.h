@@ -1,0 +1,22 @@
+#pragma once
+// One clue number: a run of consecutive picture cells along a row or a
+// column, and whether the player has struck it out.
+class gcElement;
+
+class gcClueRun {
+public:
+    gcClueRun(int startColumn, int startRow, int length);
+
+    // Strikes the number once; a struck run is left alone.
+    void strike();
+    void unstrike();
+    // Whether the cell lies on the run, both ends included.
+    bool containsCell(const gcElement& cell) const;
+
+    int startColumn;
+    int startRow;
+    int endColumn;
+    int endRow;
+    int length;  // 0 for the zero run of an empty line
+    bool struck = false;
+};
