@@ -69,19 +69,22 @@ void ZC_RECORDING_DEVICE::setAddressing(bool wrapU, bool wrapV) {
     calls.push_back(std::string("address ") + (wrapU ? "wrap" : "clamp") + " " + (wrapV ? "wrap" : "clamp"));
 }
 
-ZC_RENDER_DEVICE::TextureId ZC_RECORDING_DEVICE::createTexture(int width, int height, const ZS_COLOR*) {
+ZC_RENDER_DEVICE::TextureId ZC_RECORDING_DEVICE::createTexture(int width, int height, const ZS_COLOR* texels) {
     calls.push_back("create texture " + std::to_string(width) + "x" + std::to_string(height));
     liveTextures.push_back(nextTexture_);
+    textureTexels[nextTexture_].assign(texels, texels + static_cast<size_t>(width) * height);
     return nextTexture_++;
 }
 
-void ZC_RECORDING_DEVICE::updateTexture(TextureId texture, int, int, const ZS_COLOR*) {
+void ZC_RECORDING_DEVICE::updateTexture(TextureId texture, int width, int height, const ZS_COLOR* texels) {
     calls.push_back("update texture " + std::to_string(texture));
+    textureTexels[texture].assign(texels, texels + static_cast<size_t>(width) * height);
 }
 
 void ZC_RECORDING_DEVICE::deleteTexture(TextureId texture) {
     calls.push_back("delete texture " + std::to_string(texture));
     liveTextures.erase(std::remove(liveTextures.begin(), liveTextures.end(), texture), liveTextures.end());
+    textureTexels.erase(texture);
     deletedTextures.push_back(texture);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A render device that draws nothing and writes down what it was asked to do,
 // for tests of everything that draws through the renderer.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ public:
     ZS_MATRIX view, projection;
     TextureId boundTexture = 0;
     std::vector<TextureId> liveTextures;
+    std::map<TextureId, std::vector<ZS_COLOR>> textureTexels;  // what each texture was last given
     std::vector<TextureId> deletedTextures;
 
     // Forgets the calls and draws so far.

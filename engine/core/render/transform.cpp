@@ -9,12 +9,6 @@ namespace ZOR {
 
 namespace {
 
-// The leading number of a part, 0 when it has none (an empty part included).
-float leadingNumber(const std::string& part) {
-    float value = 0;
-    return parseFloat(part, value) ? value : 0.0f;
-}
-
 void rotate(float& x, float& y, float angle) {
     const float c = std::cos(angle), s = std::sin(angle);
     const float dx = x, dy = y;
@@ -62,7 +56,7 @@ void ZS_TRANSFORM3::parseTokens(const std::vector<std::string>& parts) {
     if (parts.size() < 12) return;
     float* const targets[12] = {&positionX, &positionY, &positionZ, &pivotX,    &pivotY, &pivotZ,
                                 &rotationX, &rotationY, &rotationZ, &scaleX,    &scaleY, &scaleZ};
-    for (int i = 0; i < 12; ++i) *targets[i] = leadingNumber(parts[i]);
+    for (int i = 0; i < 12; ++i) *targets[i] = stringToFloat(parts[i]);
 }
 
 void ZS_TRANSFORM3::toLocal(float& x, float& y, const ZS_TRANSFORM3& transform) {
@@ -77,11 +71,11 @@ void ZS_TRANSFORM3::toLocal(float& x, float& y, const ZS_TRANSFORM3& transform) 
 void ZS_TRANSFORM3_AUTO::loadXml(const pugi::xml_node& element) {
     parse(element.text().get());
     if (pugi::xml_attribute ax = element.attribute("auto_x")) {
-        autoX = leadingNumber(ax.value());
+        autoX = stringToFloat(ax.value());
         positionX = kLogicalWidth * autoX;
     }
     if (pugi::xml_attribute ay = element.attribute("auto_y")) {
-        autoY = leadingNumber(ay.value());
+        autoY = stringToFloat(ay.value());
         positionY = kLogicalHeight * autoY;
     }
 }
