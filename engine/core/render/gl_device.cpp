@@ -44,16 +44,23 @@ void main() {
 }
 )";
 
+// True when the shader or program reports success; otherwise its log goes to standard error.
+bool succeeded(GLuint object, GLenum status, PFNGLGETSHADERIVPROC getStatus, PFNGLGETSHADERINFOLOGPROC getLog,
+               const char* what) {
+    GLint ok = GL_FALSE;
+    getStatus(object, status, &ok);
+    if (ok == GL_TRUE) return true;
+    char log[1024] = {};
+    getLog(object, sizeof log - 1, nullptr, log);
+    std::fprintf(stderr, "render device: %s: %s\n", what, log);
+    return false;
+}
+
 GLuint compileShader(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log - 1, nullptr, log);
-        std::fprintf(stderr, "render device: shader does not compile: %s\n", log);
+    if (!succeeded(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "shader does not compile")) {
         glDeleteShader(shader);
         return 0;
     }
@@ -117,6 +124,10 @@ ZC_GL_DEVICE::~ZC_GL_DEVICE() {
 
 bool ZC_GL_DEVICE::createContext() {
     if (!window_) return false;
+    // The driver stays loaded until the process ends. SDL unloads it with the last
+    // GL window, and Mesa leaves allocations behind that nothing could trace then.
+    static const bool driverKept = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverKept;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -161,14 +172,7 @@ bool ZC_GL_DEVICE::createProgram() {
     glLinkProgram(program_);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program_, sizeof log - 1, nullptr, log);
-        std::fprintf(stderr, "render device: shaders do not link: %s\n", log);
-        return false;
-    }
+    if (!succeeded(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "shaders do not link")) return false;
     glUseProgram(program_);
     matrixUniform_ = glGetUniformLocation(program_, "uMatrix");
     texturedUniform_ = glGetUniformLocation(program_, "uTextured");
