@@ -2,14 +2,17 @@
 
 #include <pugixml.hpp>
 
+#include <mutex>
 #include <new>
 
 #include "engine/core/engine_globals.h"
+#include "engine/core/platform/lock.h"
 #include "engine/core/resources/file_system.h"
 #include "engine/core/resources/packed_file.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/resources/zip_archive.h"
 #include "engine/core/result_codes.h"
+#include "engine/core/sound/sound_system.h"
 
 namespace ZOR {
 
@@ -80,6 +83,21 @@ pugi::xml_document* ZC_RESOURCE_ITEM::getXml() {
     return document;
 }
 
+ZC_SOUND* ZC_RESOURCE_ITEM::getSound(int bufferCount, bool preloaded) {
+    if (loaded && kind == RESOURCE_SOUND) return static_cast<ZC_SOUND*>(data);
+    if (gSoundSystem == nullptr || readBytes() != RC_OK) return nullptr;
+    ZC_SOUND* sound = gSoundSystem->createSound(data, size, bufferCount, preloaded);
+    if (sound == nullptr) {
+        freeBytes();
+        return nullptr;
+    }
+    soundBytes_ = static_cast<char*>(data);
+    data = sound;
+    kind = RESOURCE_SOUND;
+    loaded = true;
+    return sound;
+}
+
 bool ZC_RESOURCE_ITEM::unload() {
     if (useCount > 0) return false;
     freeObject();
@@ -111,10 +129,23 @@ void ZC_RESOURCE_ITEM::freeObject() {
         case RESOURCE_XML:
             delete static_cast<pugi::xml_document*>(data);
             break;
+        case RESOURCE_SOUND:
+            freeSound();
+            break;
         default:
             break;
     }
     data = nullptr;
+}
+
+// The streaming thread may be decoding this sound from its bytes, so the
+// sound leaves the system, under the sound lock, before its bytes are freed.
+// Once the sound system is gone it has deleted its sounds itself.
+void ZC_RESOURCE_ITEM::freeSound() {
+    std::lock_guard<ZC_LOCK> guard(gSoundLock);
+    if (gSoundSystem != nullptr) gSoundSystem->removeSound(static_cast<ZC_SOUND*>(data));
+    delete[] soundBytes_;
+    soundBytes_ = nullptr;
 }
 
 bool ZC_RESOURCE_ITEM::releaseXml(pugi::xml_document* document) {

@@ -11,6 +11,8 @@ class xml_document;
 
 namespace ZOR {
 
+class ZC_SOUND;
+
 enum ResourceKind : int32_t {
     RESOURCE_NONE = 0,
     RESOURCE_BYTES = 1,    // only between reading the bytes and building the object
@@ -35,6 +37,9 @@ public:
     virtual int readBytes();
     // The parsed document, or null when the bytes cannot be read or parsed.
     virtual pugi::xml_document* getXml();
+    // A sound made by the sound system from the bytes, which it reads while
+    // it plays; null without a sound system or when the bytes do not load.
+    virtual ZC_SOUND* getSound(int bufferCount, bool preloaded);
     // False while users remain; otherwise frees the loaded object and answers true.
     virtual bool unload();
     // Frees bytes (kinds 1 and 5) and sets the kind to 0.
@@ -57,6 +62,9 @@ private:
     int readFolderFile(const std::string& path);
     int readArchiveEntry(const std::string& archivePath);
     void freeObject();
+    void freeSound();
+
+    char* soundBytes_ = nullptr;  // the bytes the loaded sound reads
 };
 
 }  // namespace ZOR
