@@ -1,16 +1,22 @@
 #include "engine/core/render/sprite.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <vector>
 
 #include "engine/core/engine_globals.h"
-#include "engine/core/render/matrix.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/resources/resource_item.h"
 #include "engine/core/text/conversions.h"
 
 namespace ZOR {
+
+namespace {
+
+constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
 
 ZS_TEXTURE* defaultTexture() { return gRenderer ? gRenderer->defaultTexture : nullptr; }
 
@@ -45,8 +51,7 @@ void G_SPRITE::copyFrom(const G_SPRITE& other) {
     ownsTransform = other.ownsTransform;
     mesh.transform = other.ownsTransform ? new ZS_TRANSFORM3(*other.mesh.transform) : other.mesh.transform;
     mesh.renderState = other.mesh.renderState;
-    mesh.vertexBlock = other.mesh.vertexBlock;  // the vertices are the sprite's own copy
-    mesh.vertices = mesh.vertexBlock.data();
+    std::copy(other.mesh.vertices, other.mesh.vertices + 4, mesh.vertices);  // colours and texels too
     textureName = other.textureName;
     width = other.width;
     height = other.height;
@@ -93,7 +98,7 @@ bool G_SPRITE::loadXml(const pugi::xml_node& element) {
 void G_SPRITE::acquireTexture() {
     if (!showsDefaultTexture() || textureName.empty()) return;
     ZC_RESOURCE_ITEM* item = gRepository ? gRepository->find(textureName) : nullptr;
-    ZS_TEXTURE* texture = item ? item->getTexture() : nullptr;
+    ZS_TEXTURE* texture = item ? ZC_RESOURCE_ITEM::getTexture(item) : nullptr;
     if (!texture || texture == defaultTexture()) {
         attachTexture(defaultTexture());
         return;
@@ -104,15 +109,14 @@ void G_SPRITE::acquireTexture() {
 
 void G_SPRITE::releaseTexture() {
     if (showsDefaultTexture()) return;
-    if (ZC_RESOURCE_ITEM* item = gRepository ? gRepository->findByHandle(mesh.texture) : nullptr) item->useCount -= 1;
+    ZC_RESOURCE_ITEM::releaseTexture(mesh.texture);
     attachTexture(defaultTexture());
 }
 
 void G_SPRITE::attachTexture(ZS_TEXTURE* texture) {
-    if (mesh.vertexBlock.empty()) {
-        mesh.vertexBlock.assign(4, ZS_VERTEX{0, 0, 0, 0, 0, 0, 0xFFFFFFFF, 0, 0});
-        mesh.vertices = mesh.vertexBlock.data();
-        mesh.vertexCount = 4;
+    if (!mesh.vertices) {
+        mesh.allocVertices(4);
+        mesh.setColor(0xFFFFFFFF);
         mesh.indices = kQuadIndices;
         mesh.indexCount = 6;
         setTexels(0, 0, 1, 1);
@@ -170,14 +174,7 @@ void G_SPRITE::tileTexels() {
     setTexels(0, 0, u, v);
 }
 
-void G_SPRITE::draw() {
-    if (!gRenderer) return;
-    ZS_TRANSFORM3 placed;
-    mesh.transform->world(placed);
-    gRenderer->world.fromTransform(placed);
-    gRenderer->drawTriangles(mesh.vertices, mesh.texture, mesh.renderState, mesh.vertexCount, mesh.indices,
-                             mesh.indexCount);
-}
+void G_SPRITE::draw() { mesh.draw(); }
 
 bool G_SPRITE::containsMouse(float mouseX, float mouseY) const {
     ZS_TRANSFORM3 placed;

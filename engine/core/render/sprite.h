@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/render/mesh.h"
+#include "engine/core/render/transform.h"
 
 namespace pugi {
 class xml_node;

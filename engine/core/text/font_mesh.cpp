@@ -2,7 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "engine/core/render/mesh.h"
+#include "engine/core/render/quad.h"
+#include "engine/core/render/transform.h"
 #include "engine/core/render/texture.h"
 #include "engine/core/text/font_description.h"
 
@@ -29,7 +30,8 @@ int ZC_MESH_FONT::loadXml(const pugi::xml_node& root, ZS_TEXTURE* texture) {
     lineHeight = readSignedAttribute(root.child("common"), "lineHeight");
     letterSpacing = 0;
 
-    quad = std::make_unique<ZC_QUAD>(texture, nullptr);
+    quad = std::make_unique<ZC_QUAD>();
+    quad->constructFromTexture(texture, nullptr);
     textureWidth = texture ? static_cast<float>(texture->width) : 0.0f;
     textureHeight = texture ? static_cast<float>(texture->height) : 0.0f;
     textMargin = 0;

@@ -21,7 +21,7 @@ ZS_TEXTURE* defaultTexture() { return gRenderer ? gRenderer->defaultTexture : nu
 ZS_TEXTURE* acquireGlyphPicture(const std::string& resourceName) {
     ZC_RESOURCE_ITEM* item = gRepository ? gRepository->find(resourceName) : nullptr;
     if (!item) return defaultTexture();
-    item->getTexture();
+    ZC_RESOURCE_ITEM::getTexture(item);
     item->useCount += 1;
     return item->loaded && item->kind == RESOURCE_TEXTURE ? static_cast<ZS_TEXTURE*>(item->data) : nullptr;
 }
@@ -65,8 +65,7 @@ void ZC_FONT_REGISTRY::releaseTextures() {
     for (auto& entry : fonts) {
         ZC_FONT& font = *entry.second;
         if (!font.texture || font.texture == defaultTexture()) continue;
-        if (ZC_RESOURCE_ITEM* item = gRepository ? gRepository->findByHandle(font.texture) : nullptr)
-            item->useCount -= 1;
+        ZC_RESOURCE_ITEM::releaseTexture(font.texture);
         // The picture may be freed by the pass below; a font drawn after this
         // (or released twice) must not reach it.
         font.texture = defaultTexture();

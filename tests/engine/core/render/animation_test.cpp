@@ -2,6 +2,8 @@
 // loop, ping-pong and reverse rules over whole runs.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <pugixml.hpp>
 #include <vector>
 
@@ -88,6 +90,7 @@ struct FlagCase {
     const char* text;
     bool value;
 };
+std::ostream& operator<<(std::ostream& out, const FlagCase& c) { return out << "\"" << c.text << "\""; }
 
 class AnimationFlagTest : public AnimationTest, public ::testing::WithParamInterface<FlagCase> {};
 
@@ -166,6 +169,7 @@ struct RunCase {
     std::vector<int> shown;
     bool playingAfter;
 };
+std::ostream& operator<<(std::ostream& out, const RunCase& c) { return out << (c.loop ? "loop " : "once ") << (c.pingPong ? "ping-pong " : "") << (c.reverse ? "reverse" : ""); }
 
 class AnimationRunTest : public AnimationTest, public ::testing::WithParamInterface<RunCase> {};
 

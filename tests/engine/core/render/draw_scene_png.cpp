@@ -99,7 +99,7 @@ void makePanel(G_SPRITE9& panel) {
     pictures[G_SPRITE9::DN] = makePicture(4, edge, [&](float, float y) { return frame(0, y, 0, 0, false); });
     pictures[G_SPRITE9::LT] = makePicture(edge, 4, [&](float x, float) { return frame(0, x, 0, edge, false); });
     pictures[G_SPRITE9::RT] = makePicture(edge, 4, [&](float x, float) { return frame(0, x, 0, 0, false); });
-    pictures[G_SPRITE9::MID] = makePicture(4, 4, [](float, float) { return argb(1, 0.16f, 0.38f, 0.68f); });
+    pictures[G_SPRITE9::MID] = makePicture(4, 4, [](float, float) { return argb(1, 0.18f, 0.405f, 0.775f); });
     for (int i = 0; i < G_SPRITE9::PART_COUNT; ++i) panel.parts[i].attachTexture(pictures[i]);
     panel.acquireTextures();
 }
@@ -197,7 +197,7 @@ void drawScene(ZC_FONT_REGISTRY& fonts, ZC_CURSOR& cursor) {
     for (const auto& [name, font] : fonts.fonts) {
         font->hotSpot = 0;
         font->color = name == "numbers" ? 0xFFFFD040 : 0xFFFFFFFF;
-        font->drawFormat(20, y, u"%s: AVATAR 0123456789 ? Ёлка «ура» — %d", {utf8ToWide(name), 42});
+        font->drawFormat(20, y, u"%s: AVATAR 0129 ? Ёлка «ура» — %d", {utf8ToWide(name), 42});
         y += static_cast<float>(font->lineHeight) + 6;
     }
     if (ZC_FONT* body = fonts.find("body")) {

@@ -2,6 +2,8 @@
 // uses shared through the repository, copies and the mouse test.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <pugixml.hpp>
 
 #include "drawables_fixture.h"
@@ -51,6 +53,7 @@ struct SizeCase {
     const char* xml;
     float width, height;
 };
+std::ostream& operator<<(std::ostream& out, const SizeCase& c) { return out << c.xml; }
 
 class SpriteSizeTest : public SpriteTest, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -75,6 +78,7 @@ struct MissingCase {
     const char* label;
     const char* name;
 };
+std::ostream& operator<<(std::ostream& out, const MissingCase& c) { return out << c.label; }
 
 class SpriteMissingTextureTest : public SpriteTest, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -209,6 +213,7 @@ struct HotSpotCase {
     const char* name;
     float left, top;
 };
+std::ostream& operator<<(std::ostream& out, const HotSpotCase& c) { return out << c.name; }
 
 class SpriteHotSpotTest : public SpriteTest, public ::testing::WithParamInterface<HotSpotCase> {};
 

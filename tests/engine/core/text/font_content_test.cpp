@@ -3,6 +3,8 @@
 // character the game's texts use can be drawn in every font.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <pugixml.hpp>
 
 #include <filesystem>
@@ -45,6 +47,7 @@ bool pngSize(const fs::path& path, uint32_t& width, uint32_t& height) {
 struct GameFont {
     std::string name, texture, xml;
 };
+std::ostream& operator<<(std::ostream& out, const GameFont& c) { return out << c.name; }
 
 std::vector<GameFont> listedFonts() {
     pugi::xml_document list;

@@ -3,9 +3,12 @@
 // whole-unit alignment.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <pugixml.hpp>
 
-#include "engine/core/render/mesh.h"
+#include "engine/core/render/quad.h"
+#include "engine/core/render/transform.h"
 #include "engine/core/text/font_mesh.h"
 #include "tests/engine/core/render/recording_renderer.h"
 
@@ -65,6 +68,7 @@ TEST_F(MeshFontTest, ReadsTheDescriptionAgainstThePicturesRealSize) {
 
 TEST_F(MeshFontTest, DrawsTheQuestionMarkForACharacterItLacksButDoesNotMeasureIt) {
     EXPECT_EQ(font->drawGlyph('Z', 0, 0), 5);
+    EXPECT_EQ(drawnCorners().size(), 1u);
     EXPECT_EQ(font->lineWidth(u"AZA"), 20);
     font->drawText(100, 50, u"AZA");
     EXPECT_EQ(drawnCorners(), (std::vector<std::pair<float, float>>{{101, 52}, {110, 50}, {116, 52}}));
@@ -102,6 +106,7 @@ struct AlignCase {
     int alignment;
     int offsetX, offsetY;
 };
+std::ostream& operator<<(std::ostream& out, const AlignCase& c) { return out << "alignment " << c.alignment; }
 
 class MeshFontAlignTest : public MeshFontTest, public ::testing::WithParamInterface<AlignCase> {};
 

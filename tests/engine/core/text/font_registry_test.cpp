@@ -2,6 +2,8 @@
 // font draws with, how failures fall back, and the uses given back.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <pugixml.hpp>
 
 #include "engine/core/render/renderer.h"
@@ -72,6 +74,7 @@ struct PictureCase {
     bool loaded;
     bool drawsWithDefault;
 };
+std::ostream& operator<<(std::ostream& out, const PictureCase& c) { return out << c.label; }
 
 class FontPictureTest : public FontRegistryTest, public ::testing::WithParamInterface<PictureCase> {};
 
@@ -85,7 +88,9 @@ TEST_P(FontPictureTest, AFontWithoutItsPictureFallsBack) {
     ZC_FONT* font = registry.find("f");
     ASSERT_NE(font, nullptr) << "registered in every case";
     EXPECT_EQ(font->loaded, c.loaded);
-    if (c.drawsWithDefault) EXPECT_EQ(font->texture, renderer.defaultTexture);
+    if (c.drawsWithDefault) {
+        EXPECT_EQ(font->texture, renderer.defaultTexture);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,6 +104,7 @@ struct ListCase {
     const char* label;
     const char* name;
 };
+std::ostream& operator<<(std::ostream& out, const ListCase& c) { return out << c.label; }
 
 class FontListFailureTest : public FontRegistryTest, public ::testing::WithParamInterface<ListCase> {};
 
@@ -119,10 +125,10 @@ using FontRegistryDeathTest = FontRegistryTest;
 
 TEST_F(FontRegistryDeathTest, AFontWhoseDescriptionIsMissingOrBrokenEndsTheGame) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    drawtest::writeFile("fonts/second.xml", R"(<fonts><font name="b" texture="fonts page.png" xml="fonts broken.xml"/></fonts>)");
     writeList(R"(<font name="a" texture="fonts page.png" xml="fonts missing.xml"/>)");
     EXPECT_EXIT(registry.loadXml("fonts list.xml"), ::testing::ExitedWithCode(255), "fonts missing.xml");
-    writeList(R"(<font name="a" texture="fonts page.png" xml="fonts broken.xml"/>)");
-    EXPECT_EXIT(registry.loadXml("fonts list.xml"), ::testing::ExitedWithCode(255), "fonts broken.xml");
+    EXPECT_EXIT(registry.loadXml("fonts second.xml"), ::testing::ExitedWithCode(255), "fonts broken.xml");
 }
 
 TEST_F(FontRegistryTest, ReleasingTexturesGivesBackEveryUseOnce) {

@@ -3,6 +3,8 @@
 // description's numbers, which is what the layout is made of.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <pugixml.hpp>
 #include <string>
 
@@ -117,6 +119,7 @@ struct HotSpotCase {
     int hotSpot;
     float firstX, firstY, secondLineX, secondLineY;
 };
+std::ostream& operator<<(std::ostream& out, const HotSpotCase& c) { return out << "hot spot " << c.hotSpot; }
 
 class FontHotSpotTest : public FontTest, public ::testing::WithParamInterface<HotSpotCase> {};
 
