@@ -26,7 +26,6 @@ protected:
     void TearDown() override {
         gFrameDelta = 0;
         DrawablesTest::TearDown();
-        drawtest::removePath("frames");
     }
 
     pugi::xml_node element(const std::string& xml) {

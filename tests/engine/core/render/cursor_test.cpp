@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drawables_fixture.h"
+#include "engine/core/engine_globals.h"
 #include "engine/core/render/cursor.h"
 
 using namespace ZOR;
@@ -14,14 +15,10 @@ protected:
         DrawablesTest::SetUp();
         drawtest::writePng("pointer/arrow.png", 24, 32, 0xFFFFFFFF);
         drawtest::writePng("pointer/hand.png", 20, 20, 0xFFFFFFFF);
-        drawtest::writeFile("pointer/arrow.xml", "<cursor><file>pointer arrow.png</file></cursor>");
-        drawtest::writeFile("pointer/hand.xml", "<cursor><file>pointer hand.png</file></cursor>");
-        drawtest::writeFile("pointer/broken.xml", "<cursor><file>");
+        restest::writeFile("pointer/arrow.xml", "<cursor><file>pointer arrow.png</file></cursor>");
+        restest::writeFile("pointer/hand.xml", "<cursor><file>pointer hand.png</file></cursor>");
+        restest::writeFile("pointer/broken.xml", "<cursor><file>");
         mount("pointer");
-    }
-    void TearDown() override {
-        DrawablesTest::TearDown();
-        drawtest::removePath("pointer");
     }
 };
 

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,17 +31,7 @@
 #include "engine/core/resources/file_system.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/text/font_registry.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
-#include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "test_images.h"
 
 using namespace ZOR;
 
@@ -131,20 +122,25 @@ void drawMark(G_SPRITE& dot, float x, float y) {
     dot.draw();
 }
 
-bool writeFrame(const char* path) {
+bool writeFrame(const std::string& path) {
     gRenderer->flush();
-    int drawableWidth = 0, drawableHeight = 0;
-    SDL_GL_GetDrawableSize(gRenderer->window, &drawableWidth, &drawableHeight);
-    std::vector<unsigned char> rgba(static_cast<size_t>(drawableWidth) * drawableHeight * 4);
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(gRenderer->window, &width, &height);
+    std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, drawableWidth, drawableHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    // GL reads from the bottom row up; the picture starts at the top.
-    std::vector<unsigned char> flipped(rgba.size());
-    const size_t row = static_cast<size_t>(drawableWidth) * 4;
-    for (int y = 0; y < drawableHeight; ++y)
-        std::copy_n(&rgba[(drawableHeight - 1 - y) * row], row, &flipped[y * row]);
-    for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;  // the frame is opaque
-    return stbi_write_png(path, drawableWidth, drawableHeight, 4, flipped.data(), static_cast<int>(row)) != 0;
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL reads from the bottom row up; the picture starts at the top. The frame is opaque.
+    std::vector<ZS_COLOR> texels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+            texels[static_cast<size_t>(y) * width + x] = 0xFF000000u | ZS_COLOR(p[0]) << 16 | ZS_COLOR(p[1]) << 8 | p[2];
+        }
+    }
+    const std::vector<unsigned char> png = testimages::pngOf(width, height, texels);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return !png.empty() && file.flush().good();
 }
 
 void drawScene(ZC_FONT_REGISTRY& fonts, ZC_CURSOR& cursor) {
@@ -261,7 +257,7 @@ int main(int argc, char** argv) {
             result = 1;
         } else {
             drawScene(fonts, cursor);
-            if (!writeFrame(out.c_str())) {
+            if (!writeFrame(out)) {
                 std::fprintf(stderr, "cannot write %s\n", out.c_str());
                 result = 1;
             }

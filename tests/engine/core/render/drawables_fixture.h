@@ -1,23 +1,19 @@
 #pragma once
-// What the drawables' tests stand on: a renderer on the recording device, and
-// a repository over a Resources folder of the test's own (a temporary folder
-// the process moves into before the repository first looks for Resources).
+// What the drawables' tests stand on: a renderer on the recording device,
+// and a fresh repository over an empty Resources folder of the test's own.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/core/resources/repository.h"
 #include "engine/core/types.h"
 #include "recording_renderer.h"
+#include "tests/engine/core/resources/resource_fixture.h"
 
 namespace drawtest {
 
-// The test's Resources folder, with "/" at the end; made on first use.
-const std::string& resourcesFolder();
-void writeFile(const std::string& path, const std::string& content);
+// A one-colour PNG at a path inside the test's Resources folder.
 void writePng(const std::string& path, int width, int height, ZOR::ZS_COLOR argb);
-void removePath(const std::string& path);
 // Copies a folder of the game's own Resources into the test's.
 void copyGameResources(const std::string& path);
 
@@ -25,8 +21,6 @@ void copyGameResources(const std::string& path);
 
 class DrawablesTest : public RecordingRenderer {
 protected:
-    ZOR::ZC_RESOURCE_REPOSITORY repository;
-
     void SetUp() override;
     void TearDown() override;
 

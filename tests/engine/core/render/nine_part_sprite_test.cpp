@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "drawables_fixture.h"
+#include "engine/core/engine_globals.h"
 #include "engine/core/render/nine_part_sprite.h"
 
 using namespace ZOR;
@@ -23,10 +24,6 @@ protected:
         drawtest::writePng("panel/rt.png", 20, 8, 0xFF0000FF);
         drawtest::writePng("panel/mid.png", 8, 8, 0xFFFFFFFF);
         mount("panel");
-    }
-    void TearDown() override {
-        DrawablesTest::TearDown();
-        drawtest::removePath("panel");
     }
 
     void load(G_SPRITE9& panel, const char* xml) {

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "drawables_fixture.h"
+#include "engine/core/engine_globals.h"
 #include "engine/core/render/sprite.h"
 
 using namespace ZOR;
@@ -19,12 +20,8 @@ protected:
         DrawablesTest::SetUp();
         drawtest::writePng("sprites/square.png", 64, 64, 0xFFFF0000);
         drawtest::writePng("sprites/wide.png", 64, 32, 0xFF00FF00);
-        drawtest::writeFile("sprites/broken.png", "not an image");
+        restest::writeFile("sprites/broken.png", "not an image");
         mount("sprites");
-    }
-    void TearDown() override {
-        DrawablesTest::TearDown();
-        drawtest::removePath("sprites");
     }
 
     // Parses one element; the document lives as long as the test.
@@ -110,12 +107,12 @@ TEST_F(SpriteTest, SpritesShareOneUseCountedTexture) {
     first.releaseTexture();
     EXPECT_TRUE(first.showsDefaultTexture());
     EXPECT_EQ(uses("sprites square.png"), 1);
-    repository.releaseUnused();
-    EXPECT_TRUE(repository.find("sprites square.png")->loaded) << "still in use by the second sprite";
+    gRepository->releaseUnused();
+    EXPECT_TRUE(gRepository->find("sprites square.png")->loaded) << "still in use by the second sprite";
 
     second.releaseTexture();
-    repository.releaseUnused();
-    EXPECT_FALSE(repository.find("sprites square.png")->loaded);
+    gRepository->releaseUnused();
+    EXPECT_FALSE(gRepository->find("sprites square.png")->loaded);
 }
 
 TEST_F(SpriteTest, DestroyingASpriteGivesItsTextureBack) {

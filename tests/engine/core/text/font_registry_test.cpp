@@ -8,6 +8,7 @@
 
 #include "engine/core/render/renderer.h"
 #include "engine/core/text/font_registry.h"
+#include "engine/core/engine_globals.h"
 #include "tests/engine/core/render/drawables_fixture.h"
 
 using namespace ZOR;
@@ -25,22 +26,18 @@ class FontRegistryTest : public DrawablesTest {
 protected:
     void SetUp() override {
         DrawablesTest::SetUp();
-        drawtest::writeFile("fonts/one.xml", description("One", 12));
-        drawtest::writeFile("fonts/two.xml", description("Two", 14));
-        drawtest::writeFile("fonts/broken.xml", "<font><info");
+        restest::writeFile("fonts/one.xml", description("One", 12));
+        restest::writeFile("fonts/two.xml", description("Two", 14));
+        restest::writeFile("fonts/broken.xml", "<font><info");
         drawtest::writePng("fonts/page.png", 32, 32, 0xFFFFFFFF);
-        drawtest::writeFile("fonts/undecodable.png", "not a picture");
-        drawtest::writeFile("fonts/no_list.xml", "<other/>");
-        drawtest::writeFile("fonts/not_xml.xml", "fonts");
-    }
-    void TearDown() override {
-        DrawablesTest::TearDown();
-        drawtest::removePath("fonts");
+        restest::writeFile("fonts/undecodable.png", "not a picture");
+        restest::writeFile("fonts/no_list.xml", "<other/>");
+        restest::writeFile("fonts/not_xml.xml", "fonts");
     }
 
     // Writes a font list of the given entries and mounts the folder.
     void writeList(const std::string& entries) {
-        drawtest::writeFile("fonts/list.xml", "<fonts>" + entries + "</fonts>");
+        restest::writeFile("fonts/list.xml", "<fonts>" + entries + "</fonts>");
         mount("fonts");
     }
 
@@ -80,9 +77,9 @@ class FontPictureTest : public FontRegistryTest, public ::testing::WithParamInte
 
 TEST_P(FontPictureTest, AFontWithoutItsPictureFallsBack) {
     const PictureCase& c = GetParam();
-    drawtest::writeFile("fonts/vanishing.png", "");
+    restest::writeFile("fonts/vanishing.png", "");
     writeList(std::string("<font name=\"f\" texture=\"") + c.texture + "\" xml=\"fonts one.xml\"/>");
-    drawtest::removePath("fonts/vanishing.png");  // listed by the mount, gone when read
+    restest::removePath("fonts/vanishing.png");  // listed by the mount, gone when read
 
     ASSERT_TRUE(registry.loadXml("fonts list.xml"));
     ZC_FONT* font = registry.find("f");
@@ -125,7 +122,7 @@ using FontRegistryDeathTest = FontRegistryTest;
 
 TEST_F(FontRegistryDeathTest, AFontWhoseDescriptionIsMissingOrBrokenEndsTheGame) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    drawtest::writeFile("fonts/second.xml", R"(<fonts><font name="b" texture="fonts page.png" xml="fonts broken.xml"/></fonts>)");
+    restest::writeFile("fonts/second.xml", R"(<fonts><font name="b" texture="fonts page.png" xml="fonts broken.xml"/></fonts>)");
     writeList(R"(<font name="a" texture="fonts page.png" xml="fonts missing.xml"/>)");
     EXPECT_EXIT(registry.loadXml("fonts list.xml"), ::testing::ExitedWithCode(255), "fonts missing.xml");
     EXPECT_EXIT(registry.loadXml("fonts second.xml"), ::testing::ExitedWithCode(255), "fonts broken.xml");
@@ -138,7 +135,7 @@ TEST_F(FontRegistryTest, ReleasingTexturesGivesBackEveryUseOnce) {
     ASSERT_TRUE(registry.loadXml("fonts list.xml"));
     registry.releaseTextures();
     EXPECT_EQ(uses("fonts page.png"), 0);
-    EXPECT_FALSE(repository.find("fonts page.png")->loaded) << "the release pass freed the page";
+    EXPECT_FALSE(gRepository->find("fonts page.png")->loaded) << "the release pass freed the page";
     EXPECT_EQ(registry.find("a")->texture, renderer.defaultTexture);
 
     registry.releaseTextures();
