@@ -2,14 +2,17 @@
 
 #include <pugixml.hpp>
 
+#include <mutex>
 #include <new>
 
 #include "engine/core/engine_globals.h"
+#include "engine/core/platform/lock.h"
 #include "engine/core/resources/file_system.h"
 #include "engine/core/resources/packed_file.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/resources/zip_archive.h"
 #include "engine/core/result_codes.h"
+#include "engine/core/sound/sound_system.h"
 
 namespace ZOR {
 
@@ -80,6 +83,23 @@ pugi::xml_document* ZC_RESOURCE_ITEM::getXml() {
     return document;
 }
 
+ZC_SOUND* ZC_RESOURCE_ITEM::getSound(int bufferCount, bool preload) {
+    if (loaded && kind == RESOURCE_SOUND) return static_cast<ZC_SOUND*>(data);
+    if (gSoundSystem == nullptr || readBytes() != RC_OK) return nullptr;
+    ZC_SOUND* sound = gSoundSystem->createSound(data, size, bufferCount, preload);
+    if (sound == nullptr) {
+        freeBytes();
+        return nullptr;
+    }
+    // The sound frees the bytes after its decoder, however it goes.
+    sound->ownSourceBytes();
+    data = sound;
+    kind = RESOURCE_SOUND;
+    loaded = true;
+    useCount = 0;
+    return sound;
+}
+
 bool ZC_RESOURCE_ITEM::unload() {
     if (useCount > 0) return false;
     freeObject();
@@ -111,6 +131,14 @@ void ZC_RESOURCE_ITEM::freeObject() {
         case RESOURCE_XML:
             delete static_cast<pugi::xml_document*>(data);
             break;
+        case RESOURCE_SOUND: {
+            // Under the lock, so the streaming thread never decodes a sound
+            // on its way out; its bytes go with it. Without a sound system
+            // the system has already deleted it.
+            std::lock_guard<ZC_LOCK> guard(gSoundLock);
+            if (gSoundSystem != nullptr) gSoundSystem->removeSound(static_cast<ZC_SOUND*>(data));
+            break;
+        }
         default:
             break;
     }

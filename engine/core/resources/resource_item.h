@@ -11,6 +11,8 @@ class xml_document;
 
 namespace ZOR {
 
+class ZC_SOUND;
+
 enum ResourceKind : int32_t {
     RESOURCE_NONE = 0,
     RESOURCE_BYTES = 1,    // only between reading the bytes and building the object
@@ -35,6 +37,9 @@ public:
     virtual int readBytes();
     // The parsed document, or null when the bytes cannot be read or parsed.
     virtual pugi::xml_document* getXml();
+    // The sound made from the bytes (kept by it as its source), or null when
+    // they cannot be read or are no Ogg Vorbis stream.
+    virtual ZC_SOUND* getSound(int bufferCount, bool preload);
     // False while users remain; otherwise frees the loaded object and answers true.
     virtual bool unload();
     // Frees bytes (kinds 1 and 5) and sets the kind to 0.

@@ -3,7 +3,9 @@
 #include <mutex>
 #include <pugixml.hpp>
 
+#include "engine/core/engine_globals.h"
 #include "engine/core/platform/lock.h"
+#include "engine/core/resources/repository.h"
 #include "engine/core/result_codes.h"
 #include "engine/core/sound/sound.h"
 
@@ -68,9 +70,25 @@ void ZC_SOUND_GROUP::playNextWhenDone() {
 
 namespace ZOR {
 
-// Sounds come from the resource repository's items.
-int ZC_SOUND_GROUP::loadSounds() { return RC_OK; }
+int ZC_SOUND_GROUP::loadSounds() {
+    for (auto& [key, entry] : entries) {
+        if (entry->sound) continue;
+        ZC_RESOURCE_ITEM* item = gRepository ? gRepository->find(entry->path) : nullptr;
+        if (!item) continue;
+        entry->sound = item->getSound(entry->bufferCount, entry->streamed);
+        if (entry->sound) ++item->useCount;
+    }
+    return RC_OK;
+}
 
-void ZC_SOUND_GROUP::releaseSounds() {}
+// The pointers go with the uses: the next release pass may free the sounds,
+// and loading again must take new uses instead of keeping stale pointers.
+void ZC_SOUND_GROUP::releaseSounds() {
+    for (auto& [key, entry] : entries) {
+        if (!entry->sound) continue;
+        releaseResourceByHandle(entry->sound);
+        entry->sound = nullptr;
+    }
+}
 
 }  // namespace ZOR

@@ -27,8 +27,8 @@ public:
     // resource item; an entry whose file is missing or does not decode keeps
     // none. 1.
     virtual int loadSounds();
-    // Drops the use of every loaded sound's item. The entries keep their
-    // pointers: clear the group or load again afterwards.
+    // Drops the use of every loaded sound's item and forgets the sound; clear
+    // the group or load again afterwards.
     virtual void releaseSounds();
     // Deletes every entry (the sounds belong to the repository).
     virtual void clear();
