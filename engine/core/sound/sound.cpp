@@ -32,12 +32,6 @@ ZC_SOUND::~ZC_SOUND() {
     if (context) deleteBuffers();
     if (decoderOpen) ov_clear(&decoder);
     decoderOpen = false;
-    if (ownsBytes) delete[] reinterpret_cast<const char*>(memory.bytes);
-}
-
-void ZC_SOUND::ownSourceBytes() {
-    SoundLockGuard guard(gSoundLock);
-    ownsBytes = true;
 }
 
 int ZC_SOUND::load(const void* bytes, int length, int bufferCount, bool preload) {

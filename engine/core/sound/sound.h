@@ -75,13 +75,6 @@ public:
     // stays, silent, until it is removed.
     void releaseDevice();
 
-    // From now on the sound frees its source bytes (allocated with new[])
-    // when it is deleted, after its decoder: a resource item hands them over,
-    // so that whichever goes first, the item's unload or the sound system,
-    // the bytes outlive every read of them.
-    void ownSourceBytes();
-    const void* sourceBytes() const { return memory.bytes; }
-
 private:
     bool decodeNext(ALuint buffer);
     void queue(ALuint buffer);
@@ -106,7 +99,6 @@ private:
     float startDelay = 0.0f;
     ALCcontext* context = nullptr;
 
-    bool ownsBytes = false;
     float gainValue = 1.0f;
     // The decoder has given its last sample (or failed): what is queued still
     // plays, and the stream stops once the source has played all of it.
