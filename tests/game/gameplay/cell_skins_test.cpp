@@ -7,8 +7,6 @@
 #include <pugixml.hpp>
 #include <string>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
 namespace {
