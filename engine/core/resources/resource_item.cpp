@@ -2,14 +2,18 @@
 
 #include <pugixml.hpp>
 
+#include <mutex>
 #include <new>
 
 #include "engine/core/engine_globals.h"
+#include "engine/core/platform/lock.h"
+#include "engine/core/render/renderer.h"
 #include "engine/core/resources/file_system.h"
 #include "engine/core/resources/packed_file.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/resources/zip_archive.h"
 #include "engine/core/result_codes.h"
+#include "engine/core/sound/sound_system.h"
 
 namespace ZOR {
 
@@ -80,6 +84,34 @@ pugi::xml_document* ZC_RESOURCE_ITEM::getXml() {
     return document;
 }
 
+ZS_TEXTURE* ZC_RESOURCE_ITEM::getTexture(ZC_RESOURCE_ITEM* item) {
+    ZS_TEXTURE* fallback = gRenderer != nullptr ? gRenderer->defaultTexture : nullptr;
+    if (item == nullptr) return fallback;
+    if (item->loaded && item->kind == RESOURCE_TEXTURE) return static_cast<ZS_TEXTURE*>(item->data);
+    if (gRenderer == nullptr || item->readBytes() != RC_OK) return fallback;
+    ZS_TEXTURE* texture = gRenderer->loadTextureFromMemory(item->data, static_cast<size_t>(item->size));
+    item->freeBytes();
+    item->data = texture;
+    item->kind = RESOURCE_TEXTURE;
+    item->loaded = true;
+    return texture;
+}
+
+ZC_SOUND* ZC_RESOURCE_ITEM::getSound(int bufferCount, bool preloaded) {
+    if (loaded && kind == RESOURCE_SOUND) return static_cast<ZC_SOUND*>(data);
+    if (gSoundSystem == nullptr || readBytes() != RC_OK) return nullptr;
+    ZC_SOUND* sound = gSoundSystem->createSound(data, size, bufferCount, preloaded);
+    if (sound == nullptr) {
+        freeBytes();
+        return nullptr;
+    }
+    soundBytes_ = static_cast<char*>(data);
+    data = sound;
+    kind = RESOURCE_SOUND;
+    loaded = true;
+    return sound;
+}
+
 bool ZC_RESOURCE_ITEM::unload() {
     if (useCount > 0) return false;
     freeObject();
@@ -111,14 +143,36 @@ void ZC_RESOURCE_ITEM::freeObject() {
         case RESOURCE_XML:
             delete static_cast<pugi::xml_document*>(data);
             break;
+        case RESOURCE_TEXTURE:
+            // Without a renderer its textures are gone with it.
+            if (gRenderer != nullptr) gRenderer->releaseTexture(static_cast<ZS_TEXTURE*>(data));
+            break;
+        case RESOURCE_SOUND:
+            freeSound();
+            break;
         default:
             break;
     }
     data = nullptr;
 }
 
+// The streaming thread may be decoding this sound from its bytes, so the
+// sound leaves the system, under the sound lock, before its bytes are freed.
+// Once the sound system is gone it has deleted its sounds itself.
+void ZC_RESOURCE_ITEM::freeSound() {
+    std::lock_guard<ZC_LOCK> guard(gSoundLock);
+    if (gSoundSystem != nullptr) gSoundSystem->removeSound(static_cast<ZC_SOUND*>(data));
+    delete[] soundBytes_;
+    soundBytes_ = nullptr;
+}
+
 bool ZC_RESOURCE_ITEM::releaseXml(pugi::xml_document* document) {
     return releaseResourceByHandle(document);
+}
+
+bool ZC_RESOURCE_ITEM::releaseTexture(ZS_TEXTURE* texture) {
+    if (gRenderer != nullptr && texture == gRenderer->defaultTexture) return false;
+    return releaseResourceByHandle(texture);
 }
 
 }  // namespace ZOR

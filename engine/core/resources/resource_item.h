@@ -11,6 +11,9 @@ class xml_document;
 
 namespace ZOR {
 
+class ZC_SOUND;
+struct ZS_TEXTURE;
+
 enum ResourceKind : int32_t {
     RESOURCE_NONE = 0,
     RESOURCE_BYTES = 1,    // only between reading the bytes and building the object
@@ -35,6 +38,12 @@ public:
     virtual int readBytes();
     // The parsed document, or null when the bytes cannot be read or parsed.
     virtual pugi::xml_document* getXml();
+    // The texture the renderer made from the bytes; the renderer's default
+    // texture for a null item, unreadable bytes or an image it cannot decode.
+    static ZS_TEXTURE* getTexture(ZC_RESOURCE_ITEM* item);
+    // A sound made by the sound system from the bytes, which it reads while
+    // it plays; null without a sound system or when the bytes do not load.
+    virtual ZC_SOUND* getSound(int bufferCount, bool preloaded);
     // False while users remain; otherwise frees the loaded object and answers true.
     virtual bool unload();
     // Frees bytes (kinds 1 and 5) and sets the kind to 0.
@@ -42,6 +51,8 @@ public:
 
     // Drop one use of the item that holds the object; true when no use remains.
     static bool releaseXml(pugi::xml_document* document);
+    // False at once for the default texture, which belongs to no item.
+    static bool releaseTexture(ZS_TEXTURE* texture);
 
     std::string name;      // folder file name, or the full entry name in a zip archive
     std::string package;   // mount name of the package; empty for main items
@@ -57,6 +68,9 @@ private:
     int readFolderFile(const std::string& path);
     int readArchiveEntry(const std::string& archivePath);
     void freeObject();
+    void freeSound();
+
+    char* soundBytes_ = nullptr;  // the bytes the loaded sound reads
 };
 
 }  // namespace ZOR

@@ -107,12 +107,12 @@ void saveFuzzSeed(const std::string& target, const std::string& name, const std:
     out << bytes;
 }
 
-void ResourceTest::SetUp() {
+void beginRepositoryTest() {
     clearResources();
     gRepository = new ZOR::ZC_RESOURCE_REPOSITORY;
 }
 
-void ResourceTest::TearDown() {
+void endRepositoryTest() {
     delete gRepository;
     gRepository = nullptr;
 }

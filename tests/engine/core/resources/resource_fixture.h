@@ -35,11 +35,15 @@ std::string packed(const std::string& content);
 // Keeps an input under <build>/fuzz-seeds/<target>/ for the fuzz stage.
 void saveFuzzSeed(const std::string& target, const std::string& name, const std::string& bytes);
 
-// An empty Resources folder and a fresh gRepository for every test.
+// An empty Resources folder and a fresh gRepository; fixtures with another
+// base call these from their own SetUp and TearDown.
+void beginRepositoryTest();
+void endRepositoryTest();
+
 class ResourceTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override { beginRepositoryTest(); }
+    void TearDown() override { endRepositoryTest(); }
 };
 
 }  // namespace restest
