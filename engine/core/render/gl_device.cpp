@@ -153,6 +153,9 @@ bool ZC_GL_DEVICE::createContext() {
     if (!createProgram()) return false;
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
+    // The only buffers and the only program: bound once for the context's life.
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     return true;
@@ -311,8 +314,13 @@ void ZC_GL_DEVICE::bindTexture(TextureId texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
+void ZC_GL_DEVICE::setUniform(int location, float value, float& current) {
+    if (value == current) return;
+    glUniform1f(location, value);
+    current = value;
+}
+
 void ZC_GL_DEVICE::prepareDraw(bool points) {
-    glUseProgram(program_);
     if (matrixDirty_) {
         // Direct3D's clip depth runs 0..w, OpenGL's -w..w.
         ZS_MATRIX depthRange;
@@ -336,29 +344,48 @@ void ZC_GL_DEVICE::prepareDraw(bool points) {
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sampler_.anisotropy);
         applied = sampler_;
     }
-    glUniform1f(texturedUniform_, boundTexture_ != 0 ? 1.0f : 0.0f);
-    glUniform1f(pointSpriteUniform_, points && pointSprites_ ? 1.0f : 0.0f);
+    setUniform(texturedUniform_, boundTexture_ != 0 ? 1.0f : 0.0f, texturedValue_);
+    setUniform(pointSpriteUniform_, points && pointSprites_ ? 1.0f : 0.0f, pointSpriteValue_);
+}
+
+// Both layouts stream from the one vertex buffer; the attribute pointers only change with the layout.
+void ZC_GL_DEVICE::useLayout(Layout layout) {
+    if (layout == layout_) return;
+    layout_ = layout;
+    glEnableVertexAttribArray(ATTR_POSITION);
+    glEnableVertexAttribArray(ATTR_COLOR);
+    if (layout == LAYOUT_TRIANGLES) {
+        glEnableVertexAttribArray(ATTR_TEXCOORD);
+        glDisableVertexAttribArray(ATTR_POINT_SIZE);
+        glVertexAttrib1f(ATTR_POINT_SIZE, 1.0f);
+        glVertexAttribPointer(ATTR_POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(ZS_VERTEX),
+                              offsetOf(offsetof(ZS_VERTEX, x)));
+        glVertexAttribPointer(ATTR_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ZS_VERTEX),
+                              offsetOf(offsetof(ZS_VERTEX, color)));
+        glVertexAttribPointer(ATTR_TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof(ZS_VERTEX),
+                              offsetOf(offsetof(ZS_VERTEX, u)));
+    } else {
+        glDisableVertexAttribArray(ATTR_TEXCOORD);
+        glVertexAttrib2f(ATTR_TEXCOORD, 0.0f, 0.0f);
+        glEnableVertexAttribArray(ATTR_POINT_SIZE);
+        glVertexAttribPointer(ATTR_POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(ZS_POINT_VERTEX),
+                              offsetOf(offsetof(ZS_POINT_VERTEX, x)));
+        glVertexAttribPointer(ATTR_POINT_SIZE, 1, GL_FLOAT, GL_FALSE, sizeof(ZS_POINT_VERTEX),
+                              offsetOf(offsetof(ZS_POINT_VERTEX, size)));
+        glVertexAttribPointer(ATTR_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ZS_POINT_VERTEX),
+                              offsetOf(offsetof(ZS_POINT_VERTEX, color)));
+    }
 }
 
 void ZC_GL_DEVICE::draw(Primitive primitive, int primitiveCount, const ZS_VERTEX* vertices, int vertexCount,
                         const uint16_t* indices, int indexCount) {
     if (!context_ || primitiveCount <= 0 || vertexCount <= 0) return;
     prepareDraw(primitive == DRAW_POINTS);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     // A fresh store each time lets the driver keep drawing from the old one.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount) * sizeof(ZS_VERTEX), vertices, GL_STREAM_DRAW);
-    glEnableVertexAttribArray(ATTR_POSITION);
-    glEnableVertexAttribArray(ATTR_COLOR);
-    glEnableVertexAttribArray(ATTR_TEXCOORD);
-    glDisableVertexAttribArray(ATTR_POINT_SIZE);
-    glVertexAttrib1f(ATTR_POINT_SIZE, 1.0f);
-    glVertexAttribPointer(ATTR_POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(ZS_VERTEX), offsetOf(offsetof(ZS_VERTEX, x)));
-    glVertexAttribPointer(ATTR_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ZS_VERTEX),
-                          offsetOf(offsetof(ZS_VERTEX, color)));
-    glVertexAttribPointer(ATTR_TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof(ZS_VERTEX), offsetOf(offsetof(ZS_VERTEX, u)));
+    useLayout(LAYOUT_TRIANGLES);
     const int elements = primitiveCount * elementsPer(primitive);
     if (indices && indexCount > 0) {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount) * sizeof(uint16_t), indices,
                      GL_STREAM_DRAW);
         glDrawElements(glPrimitive(primitive), elements < indexCount ? elements : indexCount, GL_UNSIGNED_SHORT,
@@ -371,19 +398,8 @@ void ZC_GL_DEVICE::draw(Primitive primitive, int primitiveCount, const ZS_VERTEX
 void ZC_GL_DEVICE::drawPoints(const ZS_POINT_VERTEX* points, int count) {
     if (!context_ || count <= 0) return;
     prepareDraw(true);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * sizeof(ZS_POINT_VERTEX), points, GL_STREAM_DRAW);
-    glEnableVertexAttribArray(ATTR_POSITION);
-    glEnableVertexAttribArray(ATTR_COLOR);
-    glDisableVertexAttribArray(ATTR_TEXCOORD);
-    glVertexAttrib2f(ATTR_TEXCOORD, 0.0f, 0.0f);
-    glEnableVertexAttribArray(ATTR_POINT_SIZE);
-    glVertexAttribPointer(ATTR_POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(ZS_POINT_VERTEX),
-                          offsetOf(offsetof(ZS_POINT_VERTEX, x)));
-    glVertexAttribPointer(ATTR_POINT_SIZE, 1, GL_FLOAT, GL_FALSE, sizeof(ZS_POINT_VERTEX),
-                          offsetOf(offsetof(ZS_POINT_VERTEX, size)));
-    glVertexAttribPointer(ATTR_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ZS_POINT_VERTEX),
-                          offsetOf(offsetof(ZS_POINT_VERTEX, color)));
+    useLayout(LAYOUT_POINTS);
     glDrawArrays(GL_POINTS, 0, count);
 }
 

@@ -72,9 +72,15 @@ private:
     ZS_MATRIX world_, view_, projection_;
     bool matrixDirty_ = true;
 
+    enum Layout { LAYOUT_NONE, LAYOUT_TRIANGLES, LAYOUT_POINTS };
+    Layout layout_ = LAYOUT_NONE;
+    float texturedValue_ = -1, pointSpriteValue_ = -1;
+
     bool createContext();
     bool createProgram();
     void prepareDraw(bool points);
+    void useLayout(Layout layout);
+    static void setUniform(int location, float value, float& current);
 };
 
 }  // namespace ZOR

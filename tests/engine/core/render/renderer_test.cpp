@@ -114,6 +114,28 @@ TEST_F(Batching, FlushComesBeforeTheSubmissionThatWouldPass8192Vertices) {
     EXPECT_EQ(device->draws[1].indices, (std::vector<uint16_t>{0, 1, 2, 0, 2, 3})) << "indices restart per batch";
 }
 
+TEST_F(Batching, TenThousandQuadsAreOneDrawPer8192VerticesWithOneTextureAndOneEachWithTwo) {
+    ZS_TEXTURE* first = renderer.createTexture(8, 8);
+    ZS_TEXTURE* second = renderer.createTexture(8, 8);
+    const struct {
+        bool alternate;
+        int flushes;
+    } cases[] = {{false, 5}, {true, 10000}};  // 40,000 vertices: four full batches and 7,232
+    for (const auto& c : cases) {
+        ASSERT_EQ(renderer.beginFrame(), 1);
+        device->clearLog();
+        for (int i = 0; i < 10000; ++i) submitQuad(c.alternate && i % 2 ? second : first, RS_DEFAULT_MESH);
+        renderer.endFrame();
+        EXPECT_EQ(renderer.flushCount, c.flushes) << c.alternate;
+        EXPECT_EQ(renderer.drawCalls, 10000);
+        if (!c.alternate) {
+            ASSERT_EQ(device->draws.size(), 5u);
+            EXPECT_EQ(device->draws[0].vertices.size(), 8192u);
+            EXPECT_EQ(device->draws[4].vertices.size(), 7232u);
+        }
+    }
+}
+
 TEST_F(Batching, AMeshLargerThanTheBatchIsDrawnWhole) {
     // A text of thousands of glyphs is one mesh; it must not overrun the batch buffers.
     const int quads = 3000;
