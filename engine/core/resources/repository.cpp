@@ -1,0 +1,7 @@
+#include "engine/core/resources/repository.h"
+
+namespace ZOR {
+
+ZC_RESOURCE_REPOSITORY::~ZC_RESOURCE_REPOSITORY() = default;
+
+}  // namespace ZOR
