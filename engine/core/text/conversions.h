@@ -17,6 +17,7 @@ bool parseInt(const std::string& text, int& out);
 bool parseUInt(const std::string& text, uint32_t& out);  // "-1" wraps to 4294967295
 bool parseFloat(const std::string& text, float& out);
 int stringToInt(const std::string& text);    // 0 when parsing fails
+float stringToFloat(const std::string& text);  // 0 when parsing fails
 bool stringToBool(const std::string& text);  // "true", "false", else stringToInt != 0
 
 std::string intToString(int value);
@@ -57,7 +58,10 @@ ZOR::WString formatTime(float seconds);
 
 // One argument of the 16-bit formatter. The formatter only reads the arguments
 // it was given, so a format text from data cannot read past them or take an int
-// for a text: a conversion without a fitting argument writes nothing.
+// for a text: a conversion without a fitting argument writes nothing. Each of
+// %s, %d, %i, %u and %f takes the next argument; when that one is of another
+// kind (%s given an int) it is used up without output, so the conversions
+// after it still meet their own arguments.
 struct FormatArg {
     enum Kind { INT, DOUBLE, TEXT } kind;
     int32_t i = 0;
