@@ -14,8 +14,11 @@ static uint32_t realTicks() {
 }
 
 static void realSleep(uint32_t ms) {
+    // A zero sleep comes from a wait whose rest is under one tick of the
+    // clock; a bare yield would spin a whole core until the tick, so it rests
+    // for a fraction of a millisecond instead.
     if (ms == 0)
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

@@ -9,7 +9,7 @@ namespace plat {
 // differences in unsigned 32-bit arithmetic.
 uint32_t ticksMs();
 
-// Sleeps at least the given milliseconds; 0 only yields the processor.
+// Sleeps at least the given milliseconds; 0 rests for a fraction of one.
 void sleepMs(uint32_t ms);
 
 struct ClockSource {
