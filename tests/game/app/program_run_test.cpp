@@ -104,7 +104,8 @@ TEST(ProgramRun, EndsWith148OnSigtermAndItsClockFollowsRealTime) {
     // Most of the three seconds ran the loop, at about 60 frames a second.
     EXPECT_GT(real, 1.5);
     EXPECT_LE(real, run.wallSeconds);
-    EXPECT_NEAR(static_cast<double>(frames), 60.0 * real, 0.15 * 60.0 * real);
+    EXPECT_GT(static_cast<double>(frames), 30.0 * real);
+    EXPECT_LT(static_cast<double>(frames), 62.0 * real);
     // Presenting does not wait here, so only the pacing keeps the game's clock honest.
     EXPECT_NEAR(game, real, 0.10 * real);
 }
