@@ -4,12 +4,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/platform/input.h"
-#include "engine/core/platform/lock.h"
 #include "engine/core/platform/main_window.h"
 #include "engine/core/platform/message_box.h"
 #include "engine/core/property_map.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/resources/repository.h"
+#include "engine/core/resources/resource_item.h"
 #include "engine/core/result_codes.h"
 #include "engine/core/sound/sound_system.h"
 
@@ -95,21 +95,23 @@ int engineShutdown() {
     return RC_OK;
 }
 
-int releaseResourceHook(intptr_t) {
-    // Nothing is loaded through the repository yet, so there is no use to drop.
+int releaseResourceHook(intptr_t loadedObject) {
+    const void* object = reinterpret_cast<const void*>(loadedObject);
+    ZC_RESOURCE_ITEM* item = gRepository ? gRepository->findByHandle(object) : nullptr;
+    if (!item) return 0;
+    switch (item->kind) {
+    case RESOURCE_TEXTURE: ZC_RESOURCE_ITEM::releaseTexture(static_cast<ZS_TEXTURE*>(item->data)); break;
+    case RESOURCE_XML: ZC_RESOURCE_ITEM::releaseXml(static_cast<pugi::xml_document*>(item->data)); break;
+    // The next release pass frees it once no use is left.
+    case RESOURCE_RAW: --item->useCount; break;
+    default: break;
+    }
     return 0;
 }
 
 int soundStreamThread(intptr_t) {
     do {
-        ZC_SOUND_SYSTEM* sounds = gSoundSystem;
-        if (sounds && sounds->hasDevice()) {
-            // The count is read under the lock: the main thread changes the
-            // list only while it holds it.
-            if (!gSoundLock.tryEnter()) gSoundLock.enter();
-            for (int i = 0; i < sounds->soundCount(); ++i) sounds->soundAt(i)->stream();
-            gSoundLock.leave();
-        }
+        if (gSoundSystem) gSoundSystem->streamAll();
     } while (!waitForStopRequest(10));
     return RC_FINISHED;
 }

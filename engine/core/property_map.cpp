@@ -17,6 +17,21 @@ void ZCProperty::setViews(int32_t i, uint32_t u, float f, std::string text) {
     vector_ = ZOR::ZS_VECTOR2();
 }
 
+ZCProperty::ZCProperty(const ZCProperty& other) { copyViews(other); }
+
+ZCProperty& ZCProperty::operator=(const ZCProperty& other) {
+    copyViews(other);
+    return *this;
+}
+
+void ZCProperty::copyViews(const ZCProperty& other) {
+    int_ = other.int_;
+    uint_ = other.uint_;
+    float_ = other.float_;
+    text_ = other.text_;
+    vector_ = other.vector_;
+}
+
 void ZCProperty::changed() {
     if (onChange_) onChange_(owner_, this);
 }
@@ -131,13 +146,10 @@ void ZCPropertyMap::setText(const std::string& key, const std::string& text) {
 
 void ZCPropertyMap::setString(const std::string& key, const ZCProperty& property) {
     insertOrAssign(key, [&property](ZCProperty& p) {
-        if (p.owner_) {
+        if (p.owner_)
             p.setString(property.text_);
-        } else {
+        else
             p = property;
-            p.owner_ = nullptr;
-            p.onChange_ = nullptr;
-        }
     });
 }
 

@@ -17,6 +17,13 @@ class ZCProperty {
 public:
     using ChangeCallback = void (*)(ZCPropertyMap* owner, ZCProperty* property);
 
+    ZCProperty() = default;
+    // A copy is a plain value: it belongs to no map, so changing it later
+    // cannot reach a map that may be gone. Assigning keeps the target's own
+    // map and notifies nobody.
+    ZCProperty(const ZCProperty& other);
+    ZCProperty& operator=(const ZCProperty& other);
+
     // Each setter sets all five views, then runs the change callback.
     void setBool(bool value);
     void setInt(int32_t value);
@@ -41,6 +48,7 @@ private:
     friend class ZCPropertyMap;
 
     void setViews(int32_t i, uint32_t u, float f, std::string text);
+    void copyViews(const ZCProperty& other);
     void changed();
 
     int32_t int_ = 0;

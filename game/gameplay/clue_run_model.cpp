@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/events/event_dispatcher.h"
 #include "game/gameplay/element.h"
 
 namespace {
@@ -12,8 +13,25 @@ bool isPicture(const gcElement* cell) {
 
 }  // namespace
 
+gcClueRunModel::gcClueRunModel(ZOR::ZC_EVENT_DISPATCHER* hub) : hub_(hub) {
+    listen<void(gcElement*)>(ZOR::EV_CELL_OPENED_CORRECT, Closure<void(gcElement*)>::bind<&gcClueRunModel::onCellOpened>(this));
+    listen<void(gcElement*)>(ZOR::EV_CELL_OPENED_WRONG, Closure<void(gcElement*)>::bind<&gcClueRunModel::onCellOpened>(this));
+    using CellList = const std::vector<gcElement*>*;
+    listen<void(CellList)>(ZOR::EV_CELLS_TAKEN_BACK, Closure<void(CellList)>::bind<&gcClueRunModel::onCellsTakenBack>(this));
+    if (hub_ != nullptr) hub_->addListener(this);
+}
+
 gcClueRunModel::~gcClueRunModel() {
+    if (hub_ != nullptr) hub_->removeListener(this);
     clear();
+}
+
+void gcClueRunModel::onCellOpened(gcElement* cell) {
+    if (cell != nullptr) updateStrikes(cell->row, cell->column);
+}
+
+void gcClueRunModel::onCellsTakenBack(const std::vector<gcElement*>* cells) {
+    if (cells != nullptr) unstrikeCells(*cells);
 }
 
 void gcClueRunModel::build(const std::vector<gcElement*>* cells, int columns, int rows) {

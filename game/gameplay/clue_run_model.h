@@ -4,15 +4,22 @@
 // run is complete. Strikes are taken back when opened cells are taken back.
 #include <vector>
 
+#include "engine/scene/events/listener.h"
 #include "game/gameplay/clue_run.h"
 
 class gcElement;
 
-class gcClueRunModel {
+namespace ZOR {
+class ZC_EVENT_DISPATCHER;
+}
+
+class gcClueRunModel : public ZOR::gListener {
 public:
     using Runs = std::vector<gcClueRun*>;
 
-    gcClueRunModel() = default;
+    // Hears the cells opening and being taken back through `hub`; without a
+    // hub the owner calls the strike rules itself.
+    explicit gcClueRunModel(ZOR::ZC_EVENT_DISPATCHER* hub = nullptr);
     ~gcClueRunModel();
     gcClueRunModel(const gcClueRunModel&) = delete;
     gcClueRunModel& operator=(const gcClueRunModel&) = delete;
@@ -72,6 +79,10 @@ private:
     bool strikeLine(Axis axis, int line);
     void unstrikeLine(Axis axis, int line, const gcElement& cell);
 
+    void onCellOpened(gcElement* cell);
+    void onCellsTakenBack(const std::vector<gcElement*>* cells);
+
+    ZOR::ZC_EVENT_DISPATCHER* hub_;
     std::vector<Runs> rows_;
     std::vector<Runs> columns_;
     int columnCount_ = 0;

@@ -171,6 +171,26 @@ TEST(PropertyMap, CopiesKeepTheListenerAndOwnTheirEntries) {
     EXPECT_EQ(maps[0].get("a").owner(), &maps[0]);
 }
 
+TEST(PropertyMap, APropertyCopiedOutBelongsToNoMap) {
+    Heard heard;
+    ZCProperty saved;
+    {
+        ZCPropertyMap map;
+        map.setInt("a", 1);
+        map.setListener(&Heard::listen, &heard);
+        saved = map.get("a");
+        ZCProperty copy(map.get("a"));
+        copy.setInt(2);
+        EXPECT_EQ(copy.owner(), nullptr);
+        *map.find("a") = copy;  // takes the views, stays in its map
+        EXPECT_EQ(map.get("a").owner(), &map);
+        EXPECT_EQ(map.getInt("a"), 2);
+    }
+    saved.setInt(3);  // the map is gone; nothing may reach it
+    EXPECT_TRUE(heard.keys.empty());
+    EXPECT_EQ(saved.asInt(), 3);
+}
+
 TEST(PropertyMap, CommandLineOptionsGoToTheCommandLineMap) {
     ZCPropertyMap::setCommandLineOption("ignored", "x");  // no map yet: nothing happens
     ZCPropertyMap commandLine;

@@ -1,0 +1,406 @@
+#include "engine/core/render/gl_device.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace ZOR {
+
+namespace {
+
+enum Attribute : GLuint { ATTR_POSITION = 0, ATTR_COLOR = 1, ATTR_TEXCOORD = 2, ATTR_POINT_SIZE = 3 };
+
+// Colours arrive as packed ARGB, whose bytes in memory run B, G, R, A.
+const char* const kVertexShader = R"(#version 120
+uniform mat4 uMatrix;
+attribute vec3 aPosition;
+attribute vec4 aColor;
+attribute vec2 aTexCoord;
+attribute float aPointSize;
+varying vec4 vColor;
+varying vec2 vTexCoord;
+void main() {
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+    gl_PointSize = max(aPointSize, 1.0);
+    vColor = aColor.bgra;
+    vTexCoord = aTexCoord;
+}
+)";
+
+const char* const kFragmentShader = R"(#version 120
+uniform sampler2D uTexture;
+uniform float uTextured;
+uniform float uPointSprite;
+varying vec4 vColor;
+varying vec2 vTexCoord;
+void main() {
+    vec4 color = vColor;
+    if (uTextured > 0.5) {
+        color *= texture2D(uTexture, uPointSprite > 0.5 ? gl_PointCoord : vTexCoord);
+    }
+    gl_FragColor = color;
+}
+)";
+
+// True when the shader or program reports success; otherwise its log goes to standard error.
+bool succeeded(GLuint object, GLenum status, PFNGLGETSHADERIVPROC getStatus, PFNGLGETSHADERINFOLOGPROC getLog,
+               const char* what) {
+    GLint ok = GL_FALSE;
+    getStatus(object, status, &ok);
+    if (ok == GL_TRUE) return true;
+    char log[1024] = {};
+    getLog(object, sizeof log - 1, nullptr, log);
+    std::fprintf(stderr, "render device: %s: %s\n", what, log);
+    return false;
+}
+
+GLuint compileShader(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    if (!succeeded(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "shader does not compile")) {
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLenum glFilter(ZC_RENDER_DEVICE::Filter filter) {
+    return filter == ZC_RENDER_DEVICE::FILTER_POINT ? GL_NEAREST : GL_LINEAR;
+}
+
+GLenum glPrimitive(ZC_RENDER_DEVICE::Primitive primitive) {
+    switch (primitive) {
+        case ZC_RENDER_DEVICE::DRAW_POINTS:
+            return GL_POINTS;
+        case ZC_RENDER_DEVICE::DRAW_LINES:
+            return GL_LINES;
+        case ZC_RENDER_DEVICE::DRAW_TRIANGLES:
+            break;
+    }
+    return GL_TRIANGLES;
+}
+
+int elementsPer(ZC_RENDER_DEVICE::Primitive primitive) {
+    switch (primitive) {
+        case ZC_RENDER_DEVICE::DRAW_POINTS:
+            return 1;
+        case ZC_RENDER_DEVICE::DRAW_LINES:
+            return 2;
+        case ZC_RENDER_DEVICE::DRAW_TRIANGLES:
+            break;
+    }
+    return 3;
+}
+
+// Errors of earlier calls must not be taken for the failure of the next one.
+void discardErrors() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
+const void* offsetOf(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+ZC_GL_DEVICE::ZC_GL_DEVICE(SDL_Window* window) : window_(window) {
+    sampler_.minification = GL_NEAREST;
+    sampler_.magnification = GL_NEAREST;
+    sampler_.wrapS = GL_REPEAT;
+    sampler_.wrapT = GL_REPEAT;
+}
+
+ZC_GL_DEVICE::~ZC_GL_DEVICE() {
+    if (!context_) return;
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    for (const auto& entry : textureSamplers_) glDeleteTextures(1, &entry.first);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteProgram(program_);
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+}
+
+bool ZC_GL_DEVICE::createContext() {
+    if (!window_) return false;
+    // The driver stays loaded until the process ends. SDL unloads it with the last
+    // GL window, and Mesa leaves allocations behind that nothing could trace then.
+    static const bool driverKept = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverKept;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GLContext context = SDL_GL_CreateContext(window_);
+    if (!context) {
+        std::fprintf(stderr, "render device: no OpenGL context: %s\n", SDL_GetError());
+        return false;
+    }
+    context_ = context;
+    if (epoxy_gl_version() < 21) {
+        std::fprintf(stderr, "render device: OpenGL 2.1 is needed, the driver has %d.%d\n", epoxy_gl_version() / 10,
+                     epoxy_gl_version() % 10);
+        return false;
+    }
+    // Wait for the display where it can; the loop paces itself where it cannot.
+    if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+    }
+    if (!createProgram()) return false;
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    // The only buffers and the only program: bound once for the context's life.
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    return true;
+}
+
+bool ZC_GL_DEVICE::createProgram() {
+    GLuint vertex = compileShader(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fragment = compileShader(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vertex || !fragment) return false;
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertex);
+    glAttachShader(program_, fragment);
+    glBindAttribLocation(program_, ATTR_POSITION, "aPosition");
+    glBindAttribLocation(program_, ATTR_COLOR, "aColor");
+    glBindAttribLocation(program_, ATTR_TEXCOORD, "aTexCoord");
+    glBindAttribLocation(program_, ATTR_POINT_SIZE, "aPointSize");
+    glLinkProgram(program_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    if (!succeeded(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "shaders do not link")) return false;
+    glUseProgram(program_);
+    matrixUniform_ = glGetUniformLocation(program_, "uMatrix");
+    texturedUniform_ = glGetUniformLocation(program_, "uTextured");
+    pointSpriteUniform_ = glGetUniformLocation(program_, "uPointSprite");
+    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+    return true;
+}
+
+bool ZC_GL_DEVICE::reset(int, int, bool) {
+    if (!context_ && !createContext()) return false;
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    // The picture fills whatever drawable the window has; the letterbox lives in the projection.
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_VERTEX_PROGRAM_POINT_SIZE);
+    glEnable(GL_POINT_SPRITE);
+    glDepthFunc(GL_LEQUAL);  // same-depth layers of a 2-D picture must all pass
+    sampler_.minification = GL_NEAREST;
+    sampler_.magnification = GL_NEAREST;
+    sampler_.anisotropy = 1;
+    pointSprites_ = false;
+    matrixDirty_ = true;
+    return true;
+}
+
+ZC_RENDER_DEVICE::Cooperation ZC_GL_DEVICE::cooperation() {
+    return context_ ? COOPERATION_OK : COOPERATION_NEEDS_RESET;
+}
+
+bool ZC_GL_DEVICE::beginScene() {
+    if (!context_) return false;
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    return true;
+}
+
+bool ZC_GL_DEVICE::clear(ZS_COLOR color, float depth, int stencil) {
+    glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+                 (color >> 24) / 255.0f);
+    glClearDepth(depth);
+    glClearStencil(stencil);
+    discardErrors();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void ZC_GL_DEVICE::endScene() {}
+
+void ZC_GL_DEVICE::present() { SDL_GL_SwapWindow(window_); }
+
+void ZC_GL_DEVICE::setBlending(bool on) { on ? glEnable(GL_BLEND) : glDisable(GL_BLEND); }
+
+void ZC_GL_DEVICE::setAdditive(bool on) { glBlendFunc(GL_SRC_ALPHA, on ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA); }
+
+void ZC_GL_DEVICE::setDepthTest(bool on) { on ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST); }
+
+// No lights are ever set up and normals are never used, so lighting has nothing to change.
+void ZC_GL_DEVICE::setLighting(bool) {}
+
+void ZC_GL_DEVICE::setFilter(Filter minification, Filter magnification) {
+    sampler_.minification = static_cast<int>(glFilter(minification));
+    sampler_.magnification = static_cast<int>(glFilter(magnification));
+    sampler_.anisotropy = minification == FILTER_ANISOTROPIC ? maxAnisotropy_ : 1.0f;
+}
+
+void ZC_GL_DEVICE::setPointSprites(bool on) { pointSprites_ = on; }
+
+void ZC_GL_DEVICE::setAddressing(bool wrapU, bool wrapV) {
+    sampler_.wrapS = wrapU ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    sampler_.wrapT = wrapV ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
+void ZC_GL_DEVICE::setAntialias(bool on) {
+    if (on) {
+        glEnable(GL_MULTISAMPLE);
+        glEnable(GL_LINE_SMOOTH);
+    } else {
+        glDisable(GL_MULTISAMPLE);
+        glDisable(GL_LINE_SMOOTH);
+    }
+}
+
+void ZC_GL_DEVICE::setWorld(const ZS_MATRIX& matrix) {
+    if (std::memcmp(&matrix, &world_, sizeof matrix) == 0) return;
+    world_ = matrix;
+    matrixDirty_ = true;
+}
+
+void ZC_GL_DEVICE::setView(const ZS_MATRIX& matrix) {
+    view_ = matrix;
+    matrixDirty_ = true;
+}
+
+void ZC_GL_DEVICE::setProjection(const ZS_MATRIX& matrix) {
+    projection_ = matrix;
+    matrixDirty_ = true;
+}
+
+ZC_RENDER_DEVICE::TextureId ZC_GL_DEVICE::createTexture(int width, int height, const ZS_COLOR* texels) {
+    if (!context_) return 0;
+    GLuint texture = 0;
+    discardErrors();
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
+    glBindTexture(GL_TEXTURE_2D, boundTexture_);
+    if (glGetError() != GL_NO_ERROR) {
+        std::fprintf(stderr, "render device: no texture of %d by %d\n", width, height);
+        glDeleteTextures(1, &texture);
+        return 0;
+    }
+    // Unknown settings, so that the first draw applies the current ones.
+    textureSamplers_[texture] = Sampler{-1, -1, -1, -1, -1};
+    return texture;
+}
+
+void ZC_GL_DEVICE::updateTexture(TextureId texture, int width, int height, const ZS_COLOR* texels) {
+    if (!context_ || texture == 0) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
+    glBindTexture(GL_TEXTURE_2D, boundTexture_);
+}
+
+void ZC_GL_DEVICE::deleteTexture(TextureId texture) {
+    if (!context_ || texture == 0) return;
+    glDeleteTextures(1, &texture);
+    textureSamplers_.erase(texture);
+    if (boundTexture_ == texture) boundTexture_ = 0;
+}
+
+void ZC_GL_DEVICE::bindTexture(TextureId texture) {
+    if (!context_) return;
+    boundTexture_ = texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void ZC_GL_DEVICE::setUniform(int location, float value, float& current) {
+    if (value == current) return;
+    glUniform1f(location, value);
+    current = value;
+}
+
+void ZC_GL_DEVICE::prepareDraw(bool points) {
+    if (matrixDirty_) {
+        // Direct3D's clip depth runs 0..w, OpenGL's -w..w.
+        ZS_MATRIX depthRange;
+        depthRange.m[2][2] = 2;
+        depthRange.m[3][2] = -1;
+        const ZS_MATRIX combined = world_ * view_ * projection_ * depthRange;
+        // Row-major for row vectors reads as column-major for column vectors: no transpose.
+        glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, &combined.m[0][0]);
+        matrixDirty_ = false;
+    }
+    const auto found = boundTexture_ ? textureSamplers_.find(boundTexture_) : textureSamplers_.end();
+    if (found != textureSamplers_.end() && !(found->second == sampler_)) {
+        Sampler& applied = found->second;
+        if (applied.minification != sampler_.minification)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampler_.minification);
+        if (applied.magnification != sampler_.magnification)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampler_.magnification);
+        if (applied.wrapS != sampler_.wrapS) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, sampler_.wrapS);
+        if (applied.wrapT != sampler_.wrapT) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, sampler_.wrapT);
+        if (maxAnisotropy_ > 1 && applied.anisotropy != sampler_.anisotropy)
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sampler_.anisotropy);
+        applied = sampler_;
+    }
+    setUniform(texturedUniform_, boundTexture_ != 0 ? 1.0f : 0.0f, texturedValue_);
+    setUniform(pointSpriteUniform_, points && pointSprites_ ? 1.0f : 0.0f, pointSpriteValue_);
+}
+
+// Both layouts stream from the one vertex buffer; the attribute pointers only change with the layout.
+void ZC_GL_DEVICE::useLayout(Layout layout) {
+    if (layout == layout_) return;
+    layout_ = layout;
+    glEnableVertexAttribArray(ATTR_POSITION);
+    glEnableVertexAttribArray(ATTR_COLOR);
+    if (layout == LAYOUT_TRIANGLES) {
+        glEnableVertexAttribArray(ATTR_TEXCOORD);
+        glDisableVertexAttribArray(ATTR_POINT_SIZE);
+        glVertexAttrib1f(ATTR_POINT_SIZE, 1.0f);
+        glVertexAttribPointer(ATTR_POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(ZS_VERTEX),
+                              offsetOf(offsetof(ZS_VERTEX, x)));
+        glVertexAttribPointer(ATTR_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ZS_VERTEX),
+                              offsetOf(offsetof(ZS_VERTEX, color)));
+        glVertexAttribPointer(ATTR_TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof(ZS_VERTEX),
+                              offsetOf(offsetof(ZS_VERTEX, u)));
+    } else {
+        glDisableVertexAttribArray(ATTR_TEXCOORD);
+        glVertexAttrib2f(ATTR_TEXCOORD, 0.0f, 0.0f);
+        glEnableVertexAttribArray(ATTR_POINT_SIZE);
+        glVertexAttribPointer(ATTR_POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(ZS_POINT_VERTEX),
+                              offsetOf(offsetof(ZS_POINT_VERTEX, x)));
+        glVertexAttribPointer(ATTR_POINT_SIZE, 1, GL_FLOAT, GL_FALSE, sizeof(ZS_POINT_VERTEX),
+                              offsetOf(offsetof(ZS_POINT_VERTEX, size)));
+        glVertexAttribPointer(ATTR_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ZS_POINT_VERTEX),
+                              offsetOf(offsetof(ZS_POINT_VERTEX, color)));
+    }
+}
+
+void ZC_GL_DEVICE::draw(Primitive primitive, int primitiveCount, const ZS_VERTEX* vertices, int vertexCount,
+                        const uint16_t* indices, int indexCount) {
+    if (!context_ || primitiveCount <= 0 || vertexCount <= 0) return;
+    prepareDraw(primitive == DRAW_POINTS);
+    // A fresh store each time lets the driver keep drawing from the old one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount) * sizeof(ZS_VERTEX), vertices, GL_STREAM_DRAW);
+    useLayout(LAYOUT_TRIANGLES);
+    const int elements = primitiveCount * elementsPer(primitive);
+    if (indices && indexCount > 0) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount) * sizeof(uint16_t), indices,
+                     GL_STREAM_DRAW);
+        glDrawElements(glPrimitive(primitive), elements < indexCount ? elements : indexCount, GL_UNSIGNED_SHORT,
+                       nullptr);
+    } else {
+        glDrawArrays(glPrimitive(primitive), 0, elements < vertexCount ? elements : vertexCount);
+    }
+}
+
+void ZC_GL_DEVICE::drawPoints(const ZS_POINT_VERTEX* points, int count) {
+    if (!context_ || count <= 0) return;
+    prepareDraw(true);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * sizeof(ZS_POINT_VERTEX), points, GL_STREAM_DRAW);
+    useLayout(LAYOUT_POINTS);
+    glDrawArrays(GL_POINTS, 0, count);
+}
+
+}  // namespace ZOR

@@ -1,0 +1,86 @@
+#pragma once
+// The render device on OpenGL 2.1 with one small shader pair, through SDL's
+// GL context. The context is made on the first reset and lives on the main
+// thread; every call here must come from that thread.
+#include <unordered_map>
+
+#include "engine/core/render/render_device.h"
+
+struct SDL_Window;
+
+namespace ZOR {
+
+class ZC_GL_DEVICE : public ZC_RENDER_DEVICE {
+public:
+    explicit ZC_GL_DEVICE(SDL_Window* window);
+    ~ZC_GL_DEVICE() override;
+    ZC_GL_DEVICE(const ZC_GL_DEVICE&) = delete;
+    ZC_GL_DEVICE& operator=(const ZC_GL_DEVICE&) = delete;
+
+    bool reset(int backBufferWidth, int backBufferHeight, bool fullscreen) override;
+    Cooperation cooperation() override;
+    bool beginScene() override;
+    bool clear(ZS_COLOR color, float depth, int stencil) override;
+    void endScene() override;
+    void present() override;
+
+    bool anisotropicMinification() const override { return maxAnisotropy_ > 1; }
+    bool anisotropicMagnification() const override { return false; }
+
+    void setBlending(bool on) override;
+    void setAdditive(bool on) override;
+    void setDepthTest(bool on) override;
+    void setLighting(bool on) override;
+    void setFilter(Filter minification, Filter magnification) override;
+    void setPointSprites(bool on) override;
+    void setAddressing(bool wrapU, bool wrapV) override;
+    void setAntialias(bool on) override;
+
+    void setWorld(const ZS_MATRIX& matrix) override;
+    void setView(const ZS_MATRIX& matrix) override;
+    void setProjection(const ZS_MATRIX& matrix) override;
+
+    TextureId createTexture(int width, int height, const ZS_COLOR* texels) override;
+    void updateTexture(TextureId texture, int width, int height, const ZS_COLOR* texels) override;
+    void deleteTexture(TextureId texture) override;
+    void bindTexture(TextureId texture) override;
+
+    void draw(Primitive primitive, int primitiveCount, const ZS_VERTEX* vertices, int vertexCount,
+              const uint16_t* indices, int indexCount) override;
+    void drawPoints(const ZS_POINT_VERTEX* points, int count) override;
+
+private:
+    // Sampler settings live in each GL texture, so they are applied to the
+    // bound texture just before it is drawn.
+    struct Sampler {
+        int minification = 0, magnification = 0, wrapS = 0, wrapT = 0;
+        float anisotropy = 1;
+        bool operator==(const Sampler&) const = default;
+    };
+
+    SDL_Window* window_;
+    void* context_ = nullptr;
+    unsigned program_ = 0;
+    unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
+    int matrixUniform_ = -1, texturedUniform_ = -1, pointSpriteUniform_ = -1;
+    float maxAnisotropy_ = 1;
+
+    bool pointSprites_ = false;
+    Sampler sampler_;
+    TextureId boundTexture_ = 0;
+    std::unordered_map<TextureId, Sampler> textureSamplers_;
+    ZS_MATRIX world_, view_, projection_;
+    bool matrixDirty_ = true;
+
+    enum Layout { LAYOUT_NONE, LAYOUT_TRIANGLES, LAYOUT_POINTS };
+    Layout layout_ = LAYOUT_NONE;
+    float texturedValue_ = -1, pointSpriteValue_ = -1;
+
+    bool createContext();
+    bool createProgram();
+    void prepareDraw(bool points);
+    void useLayout(Layout layout);
+    static void setUniform(int location, float value, float& current);
+};
+
+}  // namespace ZOR

@@ -1,0 +1,109 @@
+#include "engine/core/resources/file_system.h"
+
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/resources/resource_errors.h"
+#include "engine/core/text/conversions.h"
+
+namespace {
+
+std::string withForwardSlashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+ZOR::ZS_RESOURCE_PATHS buildResourcePaths() {
+    ZOR::ZS_RESOURCE_PATHS paths;
+    std::string current = currentDirectory();
+    if (!current.empty() && current.back() == '/') current.pop_back();
+    paths.startFolder = current + "/";
+    paths.resourcesFolder = current + "/Resources/";
+    paths.workingFolder = paths.startFolder;
+
+    if (pathKind(paths.resourcesFolder) == PathKind::Missing) {
+        if (!makeDirectories(paths.resourcesFolder)) gLastError = "Cant create \"Resources\"directory";
+        callErrorHook();
+    }
+    if (::chdir(paths.resourcesFolder.c_str()) == 0) paths.workingFolder = paths.resourcesFolder;
+    return paths;
+}
+
+bool matchesMask(const std::string& name, const std::string& mask) {
+    if (mask == "*") return true;
+    const std::string pattern = "*." + mask;
+    return ::fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+}
+
+}  // namespace
+
+const ZOR::ZS_RESOURCE_PATHS& resourcePaths() {
+    static const ZOR::ZS_RESOURCE_PATHS paths = buildResourcePaths();
+    return paths;
+}
+
+std::string currentDirectory() {
+    char buffer[1024];
+    if (::getcwd(buffer, sizeof(buffer)) == nullptr) return std::string();
+    return withForwardSlashes(buffer);
+}
+
+bool makeDirectories(const std::string& path) {
+    if (pathKind(path) != PathKind::Missing) return pathKind(path) == PathKind::Folder;
+    std::string prefix;
+    for (const std::string& part : splitByChar(path, '/', false)) {
+        prefix += part;
+        if (pathKind(prefix) == PathKind::Missing && ::mkdir(prefix.c_str(), 0755) != 0) return false;
+    }
+    return pathKind(path) == PathKind::Folder;
+}
+
+std::vector<std::string> listDirectory(const std::string& folder, int mode, const std::string& mask) {
+    std::vector<std::string> names;
+    if (mode != LIST_FILES && mode != LIST_FOLDERS) return names;
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        const bool isFolder = it->is_directory(typeError);
+        if (typeError || isFolder != (mode == LIST_FOLDERS) || !matchesMask(name, mask)) continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> listDirectoryFiles(const std::string& folder) {
+    return listDirectory(folder, LIST_FILES, "*");
+}
+
+int fileSignature(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return -1;
+    unsigned char head[3] = {};
+    const size_t got = std::fread(head, 1, sizeof(head), file);
+    std::fclose(file);
+    if (got == sizeof(head) && head[0] == 'P' && head[1] == 'K' && head[2] == 0x03) return kZipSignature;
+    return 0;
+}
+
+PathKind pathKind(const std::string& path) {
+    struct stat info;
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return PathKind::Missing;
+    return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::File;
+}
+
+bool isPathInsideResources(const std::string& relativePath) {
+    if (relativePath.empty() || relativePath.front() == '/') return false;
+    for (const std::string& part : splitByChar(relativePath, '/')) {
+        if (part == "..") return false;
+    }
+    return true;
+}
