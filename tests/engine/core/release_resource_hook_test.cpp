@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -11,17 +7,15 @@
 #include "engine/core/platform/files.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/resources/resource_item.h"
+#include "tests/engine/core/temp_folder.h"
 
 namespace {
 
 // A Resources folder of two files, mounted as the main items.
-class ReleaseResourceHook : public ::testing::Test {
+class ReleaseResourceHook : public TempFolderTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/nonogram-release-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        startFolder_ = plat::currentDirectory();
+        TempFolderTest::SetUp();
         plat::createDirectory(root_ + "/Resources");
         std::ofstream(root_ + "/Resources/a.xml") << "<a/>";
         std::ofstream(root_ + "/Resources/b.bin") << "bytes";
@@ -32,11 +26,8 @@ protected:
     void TearDown() override {
         delete gRepository;
         gRepository = nullptr;
-        plat::setCurrentDirectory(startFolder_);
-        std::system(("rm -rf '" + root_ + "'").c_str());
+        TempFolderTest::TearDown();
     }
-    std::string root_;
-    std::string startFolder_;
 };
 
 TEST_F(ReleaseResourceHook, DropsOneUseOfTheItemHoldingTheObject) {

@@ -11,25 +11,13 @@
 #include "engine/core/platform/files.h"
 #include "engine/core/platform/shell_open.h"
 #include "engine/core/platform/user_folder.h"
+#include "tests/engine/core/temp_folder.h"
 
 namespace {
 
-class Files : public ::testing::Test {
+class Files : public TempFolderTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/nonogram-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        startFolder_ = plat::currentDirectory();
-    }
-    void TearDown() override {
-        plat::setCurrentDirectory(startFolder_);
-        std::system(("rm -rf '" + root_ + "'").c_str());
-    }
     void touch(const std::string& name) { std::ofstream(root_ + "/" + name) << "x"; }
-
-    std::string root_;
-    std::string startFolder_;
 };
 
 TEST_F(Files, KindsOfPath) {
