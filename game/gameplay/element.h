@@ -3,6 +3,7 @@
 // has opened it, and the opening it is waiting for.
 #include <string>
 
+#include "engine/core/render/transform.h"
 #include "engine/scene/bots/bot_queue.h"
 #include "game/gameplay/element_type.h"
 
@@ -35,6 +36,7 @@ public:
     int column;
     int row;
     GEElement::Type type;               // true content, from the level file
+    ZOR::ZS_TRANSFORM3 transform;       // at the cell's centre; parent of all its sprites
     gcCommand_Open* command = nullptr;  // pending or last opening; not owned
     Completion completion = nullptr;
     ZOR::ZC_BOT_QUEUE openQueue;        // holds the pending opening

@@ -6,9 +6,9 @@
 #include "engine/core/platform/lock.h"
 #include "engine/core/result_codes.h"
 
-namespace ZOR {
-
 int gActiveSources = 0;
+
+namespace ZOR {
 
 namespace {
 

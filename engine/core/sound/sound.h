@@ -16,10 +16,10 @@
 
 #include "engine/core/sound/ogg_memory_source.h"
 
-namespace ZOR {
-
 // OpenAL sources held by all sounds together; changed only under gSoundLock.
 extern int gActiveSources;
+
+namespace ZOR {
 
 class ZC_SOUND {
 public:

@@ -5,10 +5,11 @@
 
 #include <cstdio>
 #include <pugixml.hpp>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
 namespace {
@@ -25,8 +26,10 @@ std::string pathOf(const std::string& resourceName) {
 void expectImageOfFrames(const pugi::xml_node& description, int columns, int rows) {
     const std::string file = description.child("FILE").text().as_string();
     ASSERT_FALSE(file.empty()) << description.name();
+    std::ifstream in(pathOf(file), std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     int width = 0, height = 0, channels = 0;
-    ASSERT_TRUE(stbi_info(pathOf(file).c_str(), &width, &height, &channels)) << file;
+    ASSERT_TRUE(stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels)) << file;
     EXPECT_EQ(channels, 4) << file;
     EXPECT_EQ(width, columns * kCellSize) << file;
     EXPECT_EQ(height, rows * kCellSize) << file;

@@ -15,6 +15,11 @@
 #include "tools/sounds/ogg_writer.h"
 #include "tools/sounds/synth.h"
 
+// OpenAL Soft hands data to its mixer thread through atomics of its own,
+// which ThreadSanitizer cannot see in the uninstrumented library: races
+// inside it are its own business. Read by the thread-sanitizer build.
+extern "C" const char* __tsan_default_suppressions() { return "race:libopenal.so\n"; }
+
 namespace soundtest {
 
 std::vector<uint8_t> oggTone(float seconds, int rate, int channels, float frequency) {

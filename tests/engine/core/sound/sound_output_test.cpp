@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <pugixml.hpp>
 
 #include "engine/core/result_codes.h"
+#include "engine/core/sound/sound_library.h"
 #include "engine/core/sound/sound_system.h"
 #include "tests/engine/core/sound/sound_fixtures.h"
 
@@ -132,6 +134,43 @@ TEST_F(SoundOutputTest, GainChangeReachesAPlayingSound) {
         loudFor = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         soundtest::sleepSeconds(0.3);
         sound.stop();
+    });
+    EXPECT_NEAR(span.seconds, loudFor, 0.06);
+}
+
+// The library plays the sound itself and sets its group's volume as the gain.
+TEST_F(SoundOutputTest, GroupVolumeIsTheLevelOfItsSounds) {
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(R"(<sound><group name="sounds"><e name="tone"/></group></sound>)"));
+    ZC_SOUND_LIBRARY library;
+    library.loadXml(document.child("sound"));
+    ZC_SOUND_GROUP* effects = library.findGroup("sounds");
+    auto playThrough = [&](ZC_SOUND& sound, float volume) {
+        effects->findEntry("tone")->sound = &sound;
+        effects->setVolume(volume);
+        EXPECT_EQ(library.play("tone"), RC_OK);
+    };
+
+    const std::vector<uint8_t> bytes = soundtest::oggTone(0.4f);
+    auto levelAt = [&](float volume) {
+        return record(bytes, true, [&](ZC_SOUND& sound) {
+                   playThrough(sound, volume);
+                   EXPECT_TRUE(soundtest::waitUntil([&] { return !sound.isMarkedPlaying(); }));
+               }).level;
+    };
+    const double full = levelAt(1.0f);
+    ASSERT_GT(full, 0.0);
+    EXPECT_NEAR(levelAt(0.3f) / full, 0.3, 0.03);
+
+    // Turning the group down reaches a sound that is playing.
+    double loudFor = 0.0;
+    const LoudSpan span = record(soundtest::oggTone(2.0f), false, [&](ZC_SOUND& sound) {
+        const auto start = std::chrono::steady_clock::now();
+        playThrough(sound, 1.0f);
+        soundtest::sleepSeconds(0.4);
+        effects->setVolume(0.0f);
+        loudFor = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        soundtest::sleepSeconds(0.3);
     });
     EXPECT_NEAR(span.seconds, loudFor, 0.06);
 }
