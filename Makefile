@@ -13,8 +13,9 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The game ends with 100500, which Linux reports as 148: that is a normal end.
 run: build
-	./$(BUILD)/nonogram
+	./$(BUILD)/nonogram || [ $$? -eq 148 ]
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,14 +1,11 @@
 #include "engine/core/resources/file_system.h"
 
 #include <fnmatch.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
+#include "engine/core/platform/files.h"
 #include "engine/core/resources/resource_errors.h"
 #include "engine/core/text/conversions.h"
 
@@ -31,7 +28,7 @@ ZOR::ZS_RESOURCE_PATHS buildResourcePaths() {
         if (!makeDirectories(paths.resourcesFolder)) gLastError = "Cant create \"Resources\"directory";
         callErrorHook();
     }
-    if (::chdir(paths.resourcesFolder.c_str()) == 0) paths.workingFolder = paths.resourcesFolder;
+    if (plat::setCurrentDirectory(paths.resourcesFolder)) paths.workingFolder = paths.resourcesFolder;
     return paths;
 }
 
@@ -48,18 +45,14 @@ const ZOR::ZS_RESOURCE_PATHS& resourcePaths() {
     return paths;
 }
 
-std::string currentDirectory() {
-    char buffer[1024];
-    if (::getcwd(buffer, sizeof(buffer)) == nullptr) return std::string();
-    return withForwardSlashes(buffer);
-}
+std::string currentDirectory() { return withForwardSlashes(plat::currentDirectory()); }
 
 bool makeDirectories(const std::string& path) {
     if (pathKind(path) != PathKind::Missing) return pathKind(path) == PathKind::Folder;
     std::string prefix;
     for (const std::string& part : splitByChar(path, '/', false)) {
         prefix += part;
-        if (pathKind(prefix) == PathKind::Missing && ::mkdir(prefix.c_str(), 0755) != 0) return false;
+        if (pathKind(prefix) == PathKind::Missing && !plat::createDirectory(prefix)) return false;
     }
     return pathKind(path) == PathKind::Folder;
 }
@@ -67,16 +60,10 @@ bool makeDirectories(const std::string& path) {
 std::vector<std::string> listDirectory(const std::string& folder, int mode, const std::string& mask) {
     std::vector<std::string> names;
     if (mode != LIST_FILES && mode != LIST_FOLDERS) return names;
-    std::error_code error;
-    std::filesystem::directory_iterator it(folder, error);
-    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        std::error_code typeError;
-        const bool isFolder = it->is_directory(typeError);
-        if (typeError || isFolder != (mode == LIST_FOLDERS) || !matchesMask(name, mask)) continue;
-        names.push_back(name);
+    const plat::ListKind kind = mode == LIST_FOLDERS ? plat::ListKind::Directories : plat::ListKind::Files;
+    for (std::string& name : plat::listDirectory(folder, kind)) {
+        if (matchesMask(name, mask)) names.push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -95,9 +82,11 @@ int fileSignature(const std::string& path) {
 }
 
 PathKind pathKind(const std::string& path) {
-    struct stat info;
-    if (path.empty() || ::stat(path.c_str(), &info) != 0) return PathKind::Missing;
-    return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::File;
+    switch (plat::pathKind(path)) {
+        case plat::PathKind::File: return PathKind::File;
+        case plat::PathKind::Directory: return PathKind::Folder;
+        default: return PathKind::Missing;
+    }
 }
 
 bool isPathInsideResources(const std::string& relativePath) {

@@ -1,0 +1,10 @@
+#pragma once
+// The game's clock as the frame hook sees it: the game advances by the frame
+// delta in every drawn frame, so the sum of those deltas is the time the game
+// lived through. NONOGRAM_CLOCK_REPORT=1 prints it at shut-down beside the
+// real time of the same frames, which shows whether the pacing keeps the game
+// in step with the wall clock.
+
+void countFrameForClock(float frameDelta);
+// Prints "clock: frames=N game=S real=S" to standard output when asked.
+void reportFrameClock();
