@@ -28,45 +28,28 @@ void ZC_BOT_COLOR_FADE::takeStartState()
         difference[i] = channel(target, i) - channel(start, i);
 }
 
-int ZC_BOT_COLOR_FADE::finish()
+void ZC_BOT_COLOR_FADE::finishNow()
 {
     remaining = 0.0f;
     writeColor(target);
     fireFinish();
-    return RC_FINISHED;
 }
 
-int ZC_BOT_COLOR_FADE::handleMessage(int message, float, float, float, void* data)
+int ZC_BOT_COLOR_FADE::step()
 {
-    switch (message) {
-    case MSG_UPDATE: {
-        if (hasFired())
-            return RC_FINISHED;
-        if (waitingForStart())
-            return 0;
-        if (remaining <= 0.0f)
-            return finish();
-        ZS_COLOR color = 0;
-        for (int i = 0; i < 4; ++i) {
-            const int value = int(float(channel(start, i)) + float(difference[i]) * elapsed / duration);
-            color |= ZS_COLOR(value & 0xFF) << (24 - 8 * i);
-        }
-        writeColor(color);
-        elapsed += gFrameDelta;
-        remaining -= gFrameDelta;
-        return 0;
+    if (remaining <= 0.0f) {
+        finishNow();
+        return RC_FINISHED;
     }
-    case MSG_SET_FINISH_CALLBACK:
-        takeFinishHook(data);
-        return 0;
-    case MSG_FINISH_NOW:
-        remaining = 0.0f;
-        writeColor(target);
-        fireFinish();
-        return 0;
-    default:
-        return 0;
+    ZS_COLOR color = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int value = int(float(channel(start, i)) + float(difference[i]) * elapsed / duration);
+        color |= ZS_COLOR(value & 0xFF) << (24 - 8 * i);
     }
+    writeColor(color);
+    elapsed += gFrameDelta;
+    remaining -= gFrameDelta;
+    return 0;
 }
 
 ZC_BOT_COLOR::ZC_BOT_COLOR(float duration, ZC_MESH* mesh, ZS_COLOR target, float startDelay)

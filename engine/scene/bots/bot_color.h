@@ -12,8 +12,6 @@ class ZC_BOT_COLOR_FADE : public ZC_ENGINE_BOT {
 public:
     ZC_BOT_COLOR_FADE(float duration, ZS_COLOR target, float startDelay);
 
-    int handleMessage(int message, float a, float b, float c, void* data) override;
-
     float duration;
     float remaining;
     float elapsed = 0.0f;
@@ -27,7 +25,8 @@ protected:
 
 private:
     void takeStartState() override;
-    int finish();
+    int step() override;
+    void finishNow() override;
 };
 
 // The colour of every vertex of a mesh; the start is its first vertex's.

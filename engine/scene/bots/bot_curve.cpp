@@ -42,7 +42,7 @@ void ZC_BOT_MOVE_CURVE::takeStartState()
     t = 0.0f;
 }
 
-void ZC_BOT_MOVE_CURVE::step(float delta)
+void ZC_BOT_MOVE_CURVE::advance(float delta)
 {
     const float next = t + delta / duration;
     if (target) {
@@ -54,7 +54,7 @@ void ZC_BOT_MOVE_CURVE::step(float delta)
     t = next;
 }
 
-void ZC_BOT_MOVE_CURVE::finish()
+void ZC_BOT_MOVE_CURVE::finishNow()
 {
     remaining = 0.0f;
     if (landsOnEnd() && target)
@@ -62,33 +62,18 @@ void ZC_BOT_MOVE_CURVE::finish()
     fireFinish();
 }
 
-int ZC_BOT_MOVE_CURVE::handleMessage(int message, float, float, float, void* data)
+int ZC_BOT_MOVE_CURVE::step()
 {
-    switch (message) {
-    case MSG_UPDATE:
-        if (hasFired())
-            return RC_FINISHED;
-        if (waitingForStart())
-            return 0;
-        if (landsOnEnd() && remaining > 0.0f)
-            remaining -= gFrameDelta;
-        if (remaining <= 0.0f) {
-            finish();
-            return RC_FINISHED;
-        }
-        step(gFrameDelta);
-        if (!landsOnEnd())
-            remaining -= gFrameDelta;
-        return 0;
-    case MSG_SET_FINISH_CALLBACK:
-        takeFinishHook(data);
-        return 0;
-    case MSG_FINISH_NOW:
-        finish();
-        return 0;
-    default:
-        return 0;
+    if (landsOnEnd() && remaining > 0.0f)
+        remaining -= gFrameDelta;
+    if (remaining <= 0.0f) {
+        finishNow();
+        return RC_FINISHED;
     }
+    advance(gFrameDelta);
+    if (!landsOnEnd())
+        remaining -= gFrameDelta;
+    return 0;
 }
 
 ZC_BOT_MOVE_CUBEBEZIER::ZC_BOT_MOVE_CUBEBEZIER(ZS_TRANSFORM3* target, float c1x, float c1y, float c1z, float c2x,

@@ -11,8 +11,6 @@ struct ZS_TRANSFORM3;
 
 class ZC_BOT_MOVE_CURVE : public ZC_ENGINE_BOT {
 public:
-    int handleMessage(int message, float a, float b, float c, void* data) override;
-
     ZS_TRANSFORM3* target;
     ZS_VECTOR3 p0;  // the start, taken when the bot starts
     ZS_VECTOR3 end;
@@ -32,8 +30,9 @@ protected:
 
 private:
     void takeStartState() override;
-    void step(float delta);
-    void finish();
+    int step() override;
+    void finishNow() override;
+    void advance(float delta);
 };
 
 class ZC_BOT_MOVE_CUBEBEZIER : public ZC_BOT_MOVE_CURVE {

@@ -30,7 +30,7 @@ void ZC_BOT_MOVE::takeStartState()
     }
 }
 
-void ZC_BOT_MOVE::arrive()
+void ZC_BOT_MOVE::finishNow()
 {
     elapsed = duration + 1.0f;
     if (target)
@@ -39,35 +39,19 @@ void ZC_BOT_MOVE::arrive()
     fireFinish();
 }
 
-int ZC_BOT_MOVE::handleMessage(int message, float, float, float, void* data)
+int ZC_BOT_MOVE::step()
 {
-    switch (message) {
-    case MSG_UPDATE: {
-        if (hasFired())
-            return RC_FINISHED;
-        if (waitingForStart())
-            return 0;
-        // No way to go (nothing to cover at a speed): there at once, rather
-        // than dividing by a zero duration.
-        if (duration <= 0.0f || elapsed > duration) {
-            arrive();
-            return RC_FINISHED;
-        }
-        const float f = elapsed * rate;
-        if (target)
-            placeAt(*target, f <= 0.0f ? start : f >= 1.0f ? end : lerpPoint(start, end, f));
-        elapsed += gFrameDelta;
-        return 0;
+    // No way to go (nothing to cover at a speed): there at once, rather than
+    // dividing by a zero duration.
+    if (duration <= 0.0f || elapsed > duration) {
+        finishNow();
+        return RC_FINISHED;
     }
-    case MSG_SET_FINISH_CALLBACK:
-        takeFinishHook(data);
-        return 0;
-    case MSG_FINISH_NOW:
-        arrive();
-        return 0;
-    default:
-        return 0;
-    }
+    const float f = elapsed * rate;
+    if (target)
+        placeAt(*target, f <= 0.0f ? start : f >= 1.0f ? end : lerpPoint(start, end, f));
+    elapsed += gFrameDelta;
+    return 0;
 }
 
 ZC_BOT_MOVE_ON::ZC_BOT_MOVE_ON(ZS_TRANSFORM3* target, float dx, float dy, float duration, float speed)
@@ -87,27 +71,19 @@ ZC_BOT_MOVE_ON::ZC_BOT_MOVE_ON(ZS_TRANSFORM3* target, float dx, float dy, float 
     remaining = this->duration;
 }
 
-int ZC_BOT_MOVE_ON::handleMessage(int message, float, float, float, void* data)
+int ZC_BOT_MOVE_ON::step()
 {
-    switch (message) {
-    case MSG_UPDATE:
-        remaining -= gFrameDelta;
-        // A zero offset at a speed gives no duration: done, with nothing to divide.
-        if (remaining < 0.0f || duration <= 0.0f) {
-            fireFinish();
-            return RC_FINISHED;
-        }
-        if (target) {
-            target->positionX += dx * gFrameDelta / duration;
-            target->positionY += dy * gFrameDelta / duration;
-        }
-        return 0;
-    case MSG_SET_FINISH_CALLBACK:
-        takeFinishHook(data);
-        return 0;
-    default:
-        return 0;
+    remaining -= gFrameDelta;
+    // A zero offset at a speed gives no duration: done, with nothing to divide.
+    if (remaining < 0.0f || duration <= 0.0f) {
+        fireFinish();
+        return RC_FINISHED;
     }
+    if (target) {
+        target->positionX += dx * gFrameDelta / duration;
+        target->positionY += dy * gFrameDelta / duration;
+    }
+    return 0;
 }
 
 }  // namespace ZOR

@@ -14,8 +14,6 @@ public:
     ZC_BOT_MOVE(ZS_TRANSFORM3* target, float endX, float endY, float endZ, float startDelay, float duration,
                 float speed);
 
-    int handleMessage(int message, float a, float b, float c, void* data) override;
-
     ZS_TRANSFORM3* target;  // let go at the end
     ZS_VECTOR3 start;
     ZS_VECTOR3 end;
@@ -26,7 +24,8 @@ public:
 
 private:
     void takeStartState() override;
-    void arrive();
+    int step() override;
+    void finishNow() override;
 };
 
 // By an offset, adding each frame's share; the last frame's share is not
@@ -36,14 +35,15 @@ class ZC_BOT_MOVE_ON : public ZC_ENGINE_BOT {
 public:
     ZC_BOT_MOVE_ON(ZS_TRANSFORM3* target, float dx, float dy, float duration, float speed);
 
-    int handleMessage(int message, float a, float b, float c, void* data) override;
-
     ZS_TRANSFORM3* target;
     float dx;
     float dy;
     float duration;
     float speed;
     float remaining;
+
+private:
+    int step() override;  // finishing early is not for this kind
 };
 
 }  // namespace ZOR

@@ -10,26 +10,20 @@ ZC_BOT_SLEEP::ZC_BOT_SLEEP(float delay, const ZS_HOOK* finish) : ZC_ENGINE_BOT("
     takeFinishHook(finish);
 }
 
-int ZC_BOT_SLEEP::handleMessage(int message, float, float, float, void* data)
+int ZC_BOT_SLEEP::step()
 {
-    switch (message) {
-    case MSG_UPDATE:
-        delay -= gFrameDelta;
-        if (delay > 0.0f)
-            return 0;
-        delay = 0.0f;
-        fireFinish();
-        return RC_FINISHED;
-    case MSG_SET_FINISH_CALLBACK:
-        takeFinishHook(data);
+    delay -= gFrameDelta;
+    if (delay > 0.0f)
         return 0;
-    case MSG_FINISH_NOW:
-        delay = 0.0f;
-        fireFinish();
-        return 0;
-    default:
-        return 0;
-    }
+    delay = 0.0f;
+    fireFinish();
+    return RC_FINISHED;
+}
+
+void ZC_BOT_SLEEP::finishNow()
+{
+    delay = 0.0f;
+    fireFinish();
 }
 
 }  // namespace ZOR

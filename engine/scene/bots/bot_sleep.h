@@ -9,9 +9,11 @@ public:
     // The record is copied; it may be null.
     ZC_BOT_SLEEP(float delay, const ZS_HOOK* finish);
 
-    int handleMessage(int message, float a, float b, float c, void* data) override;
-
     float delay;
+
+private:
+    int step() override;
+    void finishNow() override;
 };
 
 }  // namespace ZOR

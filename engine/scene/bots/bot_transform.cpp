@@ -53,7 +53,7 @@ void ZC_BOT_TRANSFORM::takeStartState()
         start.copyFrom(*target);
 }
 
-void ZC_BOT_TRANSFORM::arrive()
+void ZC_BOT_TRANSFORM::finishNow()
 {
     if (target)
         placeLike(*target, end);
@@ -62,37 +62,22 @@ void ZC_BOT_TRANSFORM::arrive()
     elapsed = duration + 1.0f;
 }
 
-int ZC_BOT_TRANSFORM::handleMessage(int message, float, float, float, void* data)
+int ZC_BOT_TRANSFORM::step()
 {
-    switch (message) {
-    case MSG_UPDATE:
-        if (hasFired())
-            return RC_FINISHED;
-        if (waitingForStart())
-            return 0;
-        elapsed += gFrameDelta;
-        // A zero duration has no steps in between: straight to the end.
-        if (duration > 0.0f && elapsed <= duration) {
-            if (target) {
-                const float t = elapsed / duration;
-                if (t >= 1.0f)
-                    placeLike(*target, end);
-                else
-                    placeBetween(*target, start, end, t);
-            }
-            return 0;
-        }
-        arrive();
+    elapsed += gFrameDelta;
+    // A zero duration has no steps in between: straight to the end.
+    if (duration <= 0.0f || elapsed > duration) {
+        finishNow();
         return RC_FINISHED;
-    case MSG_SET_FINISH_CALLBACK:
-        takeFinishHook(data);
-        return 0;
-    case MSG_FINISH_NOW:
-        arrive();
-        return 0;
-    default:
-        return 0;
     }
+    if (target) {
+        const float t = elapsed / duration;
+        if (t >= 1.0f)
+            placeLike(*target, end);
+        else
+            placeBetween(*target, start, end, t);
+    }
+    return 0;
 }
 
 }  // namespace ZOR

@@ -11,8 +11,6 @@ public:
     // The end is the given transform's world placement, taken now.
     ZC_BOT_TRANSFORM(ZS_TRANSFORM3* target, const ZS_TRANSFORM3& end, float startDelay, float duration);
 
-    int handleMessage(int message, float a, float b, float c, void* data) override;
-
     ZS_TRANSFORM3* target;  // let go at the end
     ZS_TRANSFORM3 start;
     ZS_TRANSFORM3 end;
@@ -21,7 +19,8 @@ public:
 
 private:
     void takeStartState() override;
-    void arrive();
+    int step() override;
+    void finishNow() override;
 };
 
 }  // namespace ZOR

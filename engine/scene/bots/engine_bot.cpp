@@ -1,6 +1,7 @@
 #include "engine/scene/bots/engine_bot.h"
 
 #include "engine/core/engine_globals.h"
+#include "engine/core/result_codes.h"
 
 namespace ZOR {
 
@@ -9,6 +10,26 @@ ZC_ENGINE_BOT::ZC_ENGINE_BOT(const char* botName)
     name = botName;
     sortKey = ENGINE_BOT_SORT_KEY;
     drawGroup = 0;
+}
+
+int ZC_ENGINE_BOT::handleMessage(int message, float, float, float, void* data)
+{
+    switch (message) {
+    case MSG_UPDATE:
+        if (mFired)
+            return RC_FINISHED;  // finished early: no second callback
+        if (waitingForStart())
+            return 0;
+        return step();
+    case MSG_SET_FINISH_CALLBACK:
+        takeFinishHook(data);
+        return 0;
+    case MSG_FINISH_NOW:
+        finishNow();
+        return 0;
+    default:
+        return 0;
+    }
 }
 
 void ZC_ENGINE_BOT::startUnlessDelayed()

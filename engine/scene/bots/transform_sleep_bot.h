@@ -16,15 +16,15 @@ public:
     {
     }
 
-    // Message 45 is ignored: the placement lands only when the time is up.
-    int handleMessage(int message, float, float, float, void* data) override
+    T* target;
+    T value;
+    float delay;
+
+private:
+    // Finishing early is not for this kind: the placement lands only when
+    // the time is up.
+    int step() override
     {
-        if (message == MSG_SET_FINISH_CALLBACK) {
-            takeFinishHook(data);
-            return 0;
-        }
-        if (message != MSG_UPDATE)
-            return 0;
         delay -= gFrameDelta;
         if (delay > 0.0f)
             return 0;
@@ -33,10 +33,6 @@ public:
         fireFinish();
         return RC_FINISHED;
     }
-
-    T* target;
-    T value;
-    float delay;
 };
 
 inline ZT_BOT_SLEEP<ZS_TRANSFORM3_AUTO>* createTransformSleep(float delay, ZS_TRANSFORM3_AUTO* target,
