@@ -1,0 +1,29 @@
+#include "engine/core/text/font_description.h"
+
+#include <pugixml.hpp>
+
+#include "engine/core/text/conversions.h"
+
+namespace ZOR {
+
+uint32_t readUnsignedAttribute(const pugi::xml_node& element, const char* name) {
+    uint32_t value = 0;
+    parseUInt(element.attribute(name).value(), value);
+    return value;
+}
+
+int32_t readSignedAttribute(const pugi::xml_node& element, const char* name) {
+    int value = 0;
+    parseInt(element.attribute(name).value(), value);
+    return value;
+}
+
+float texelFraction(uint32_t texel, uint32_t size) {
+    return size == 0 ? 0.0f : static_cast<float>(texel) / static_cast<float>(size);
+}
+
+int hotSpotColumn(int code) { return code >= 0 && code <= 8 ? code % 3 : 0; }
+
+int hotSpotRow(int code) { return code >= 0 && code <= 8 ? code / 3 : 0; }
+
+}  // namespace ZOR
