@@ -32,6 +32,9 @@ int ZC_MESH_FONT::loadXml(const pugi::xml_node& root, ZS_TEXTURE* texture) {
 
     quad = std::make_unique<ZC_QUAD>();
     quad->constructFromTexture(texture, nullptr);
+    // The quad takes a transform of its own only with a picture; advances and
+    // offsets read its scale either way.
+    if (!quad->transform) quad->setTransform(nullptr);
     textureWidth = texture ? static_cast<float>(texture->width) : 0.0f;
     textureHeight = texture ? static_cast<float>(texture->height) : 0.0f;
     textMargin = 0;
