@@ -34,8 +34,9 @@ G_ANIMATION::G_ANIMATION(const G_ANIMATION& other) : G_SPRITE(other) { copyAnima
 
 G_ANIMATION& G_ANIMATION::operator=(const G_ANIMATION& other) {
     if (this != &other) {
-        G_SPRITE::operator=(other);
+        // The grid first: taking the texture again applies it.
         copyAnimationFrom(other);
+        G_SPRITE::operator=(other);
     }
     return *this;
 }

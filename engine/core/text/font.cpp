@@ -43,10 +43,11 @@ bool ZC_FONT::load(const pugi::xml_document* document, ZS_TEXTURE* glyphTexture,
         glyph.xoffset = readSignedAttribute(element, "xoffset");
         glyph.yoffset = readSignedAttribute(element, "yoffset");
         glyph.xadvance = readUnsignedAttribute(element, "xadvance");
-        glyph.texLeft = texelFraction(x, scaleW);
-        glyph.texTop = texelFraction(y, scaleH);
-        glyph.texRight = texelFraction(x + glyph.width, scaleW);
-        glyph.texBottom = texelFraction(y + glyph.height, scaleH);
+        const float w = static_cast<float>(scaleW), h = static_cast<float>(scaleH);
+        glyph.texLeft = texelFraction(static_cast<float>(x), w);
+        glyph.texTop = texelFraction(static_cast<float>(y), h);
+        glyph.texRight = texelFraction(static_cast<float>(x + glyph.width), w);
+        glyph.texBottom = texelFraction(static_cast<float>(y + glyph.height), h);
         glyphs.emplace(readUnsignedAttribute(element, "id"), std::move(glyph));  // the first of two equal ids stays
     }
 

@@ -18,9 +18,7 @@ int32_t readSignedAttribute(const pugi::xml_node& element, const char* name) {
     return value;
 }
 
-float texelFraction(uint32_t texel, uint32_t size) {
-    return size == 0 ? 0.0f : static_cast<float>(texel) / static_cast<float>(size);
-}
+float texelFraction(float texel, float size) { return size > 0 ? texel / size : 0.0f; }
 
 int hotSpotColumn(int code) { return code >= 0 && code <= 8 ? code % 3 : 0; }
 

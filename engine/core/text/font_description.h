@@ -13,7 +13,7 @@ namespace ZOR {
 uint32_t readUnsignedAttribute(const pugi::xml_node& element, const char* name);  // "-1" wraps to 4294967295
 int32_t readSignedAttribute(const pugi::xml_node& element, const char* name);
 // texel / size as a fraction of the picture; 0 for a picture of no size.
-float texelFraction(uint32_t texel, uint32_t size);
+float texelFraction(float texel, float size);
 
 // Where a text block sits around its hot spot: the column (0 left, 1 middle,
 // 2 right) and the row (0 top, 1 middle, 2 bottom); 0 for codes outside 0 to 8.

@@ -32,6 +32,9 @@ int ZC_MESH_FONT::loadXml(const pugi::xml_node& root, ZS_TEXTURE* texture) {
 
     quad = std::make_unique<ZC_QUAD>();
     quad->constructFromTexture(texture, nullptr);
+    // The quad takes a transform of its own only with a picture; advances and
+    // offsets read its scale either way.
+    if (!quad->transform) quad->setTransform(nullptr);
     textureWidth = texture ? static_cast<float>(texture->width) : 0.0f;
     textureHeight = texture ? static_cast<float>(texture->height) : 0.0f;
     textMargin = 0;
@@ -48,10 +51,10 @@ int ZC_MESH_FONT::loadXml(const pugi::xml_node& root, ZS_TEXTURE* texture) {
         glyph.yoffset = readSignedAttribute(element, "yoffset");
         glyph.xadvance = readSignedAttribute(element, "xadvance");
         // The real picture size, not the description's scale.
-        glyph.texLeft = textureWidth > 0 ? static_cast<float>(x) / textureWidth : 0.0f;
-        glyph.texTop = textureHeight > 0 ? static_cast<float>(y) / textureHeight : 0.0f;
-        glyph.texRight = textureWidth > 0 ? static_cast<float>(x + glyph.width) / textureWidth : 0.0f;
-        glyph.texBottom = textureHeight > 0 ? static_cast<float>(y + glyph.height) / textureHeight : 0.0f;
+        glyph.texLeft = texelFraction(static_cast<float>(x), textureWidth);
+        glyph.texTop = texelFraction(static_cast<float>(y), textureHeight);
+        glyph.texRight = texelFraction(static_cast<float>(x + glyph.width), textureWidth);
+        glyph.texBottom = texelFraction(static_cast<float>(y + glyph.height), textureHeight);
         glyphs[glyph.id] = glyph;  // a later glyph of the same id replaces the earlier
     }
     if (glyphs.empty()) return -1;

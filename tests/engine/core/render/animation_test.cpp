@@ -220,6 +220,15 @@ TEST_F(AnimationTest, ACopyPlaysOnLikeTheOriginal) {
     EXPECT_FLOAT_EQ(copy.width, 64);
     EXPECT_EQ(shownFrame(copy), 6);
     EXPECT_EQ(uses("frames strip.png"), 2);
+
+    // An assigned animation that had another grid takes the original's cells.
+    G_ANIMATION assigned(element(R"(<a><FILE>frames strip.png</FILE><ANIMATION grid="8 8" frames="64"/></a>)"));
+    assigned.acquireTexture();
+    assigned = original;
+    EXPECT_FLOAT_EQ(assigned.width, 64);
+    EXPECT_FLOAT_EQ(assigned.height, 64);
+    EXPECT_EQ(shownFrame(assigned), 6);
+    EXPECT_EQ(uses("frames strip.png"), 3);
 }
 
 }  // namespace

@@ -135,6 +135,13 @@ TEST_F(MeshFontTest, ATextCutByTheBufferIsDrawnAsFarAsItFits) {
     EXPECT_EQ(drawnCorners().size(), 599u);
 }
 
+TEST_F(MeshFontTest, WithoutAPictureItStillMeasuresAndDraws) {
+    ZC_MESH_FONT bare(document.document_element(), nullptr);
+    EXPECT_EQ(bare.lineWidth(u"AB"), 21);
+    EXPECT_EQ(bare.glyphs.at('A').texRight, 0.0f);
+    EXPECT_EQ(bare.drawGlyph('A', 0, 0), 10);
+}
+
 TEST_F(MeshFontTest, ADescriptionWithoutGlyphsDrawsNothing) {
     pugi::xml_document empty;
     ASSERT_TRUE(empty.load_string(R"(<font><common lineHeight="9"/><chars/></font>)"));
