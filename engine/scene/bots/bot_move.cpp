@@ -4,6 +4,7 @@
 
 #include "engine/core/engine_globals.h"
 #include "engine/core/result_codes.h"
+#include "engine/scene/bots/lerp.h"
 #include "engine/scene/bots/position.h"
 
 namespace ZOR {
@@ -49,7 +50,7 @@ int ZC_BOT_MOVE::step()
     }
     const float f = elapsed * rate;
     if (target)
-        placeAt(*target, f <= 0.0f ? start : f >= 1.0f ? end : lerpPoint(start, end, f));
+        placeAt(*target, lerpClamped(start, end, f));
     elapsed += gFrameDelta;
     return 0;
 }

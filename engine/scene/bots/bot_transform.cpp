@@ -2,38 +2,27 @@
 
 #include "engine/core/engine_globals.h"
 #include "engine/core/result_codes.h"
+#include "engine/scene/bots/lerp.h"
 
 namespace ZOR {
 
 namespace {
 
-float mix(float from, float to, float t)
-{
-    return from + (to - from) * t;
-}
-
-// Everything but the parent link.
+// Everything but the parent link; exactly the end from t = 1 on.
 void placeBetween(ZS_TRANSFORM3& out, const ZS_TRANSFORM3& from, const ZS_TRANSFORM3& to, float t)
 {
-    out.pivotX = mix(from.pivotX, to.pivotX, t);
-    out.pivotY = mix(from.pivotY, to.pivotY, t);
-    out.pivotZ = mix(from.pivotZ, to.pivotZ, t);
-    out.rotationX = mix(from.rotationX, to.rotationX, t);
-    out.rotationY = mix(from.rotationY, to.rotationY, t);
-    out.rotationZ = mix(from.rotationZ, to.rotationZ, t);
-    out.scaleX = mix(from.scaleX, to.scaleX, t);
-    out.scaleY = mix(from.scaleY, to.scaleY, t);
-    out.scaleZ = mix(from.scaleZ, to.scaleZ, t);
-    out.positionX = mix(from.positionX, to.positionX, t);
-    out.positionY = mix(from.positionY, to.positionY, t);
-    out.positionZ = mix(from.positionZ, to.positionZ, t);
-}
-
-void placeLike(ZS_TRANSFORM3& out, const ZS_TRANSFORM3& source)
-{
-    ZS_TRANSFORM3* parent = out.parent;
-    out.copyFrom(source);
-    out.parent = parent;
+    out.pivotX = lerpClamped(from.pivotX, to.pivotX, t);
+    out.pivotY = lerpClamped(from.pivotY, to.pivotY, t);
+    out.pivotZ = lerpClamped(from.pivotZ, to.pivotZ, t);
+    out.rotationX = lerpClamped(from.rotationX, to.rotationX, t);
+    out.rotationY = lerpClamped(from.rotationY, to.rotationY, t);
+    out.rotationZ = lerpClamped(from.rotationZ, to.rotationZ, t);
+    out.scaleX = lerpClamped(from.scaleX, to.scaleX, t);
+    out.scaleY = lerpClamped(from.scaleY, to.scaleY, t);
+    out.scaleZ = lerpClamped(from.scaleZ, to.scaleZ, t);
+    out.positionX = lerpClamped(from.positionX, to.positionX, t);
+    out.positionY = lerpClamped(from.positionY, to.positionY, t);
+    out.positionZ = lerpClamped(from.positionZ, to.positionZ, t);
 }
 
 }  // namespace
@@ -56,7 +45,7 @@ void ZC_BOT_TRANSFORM::takeStartState()
 void ZC_BOT_TRANSFORM::finishNow()
 {
     if (target)
-        placeLike(*target, end);
+        placeBetween(*target, start, end, 1.0f);
     target = nullptr;
     fireFinish();
     elapsed = duration + 1.0f;
@@ -70,13 +59,8 @@ int ZC_BOT_TRANSFORM::step()
         finishNow();
         return RC_FINISHED;
     }
-    if (target) {
-        const float t = elapsed / duration;
-        if (t >= 1.0f)
-            placeLike(*target, end);
-        else
-            placeBetween(*target, start, end, t);
-    }
+    if (target)
+        placeBetween(*target, start, end, elapsed / duration);
     return 0;
 }
 

@@ -1,20 +1,9 @@
 #pragma once
 // Interpolates a value over a time and hands every step to a setter.
 #include "engine/core/result_codes.h"
-#include "engine/core/types.h"
 #include "engine/scene/bots/bot.h"
+#include "engine/scene/bots/lerp.h"
 #include "engine/scene/bots/timer.h"
-
-inline float lerpValue(float start, float end, float f)
-{
-    return start + (end - start) * f;
-}
-
-inline ZOR::ZS_COLORf lerpValue(const ZOR::ZS_COLORf& start, const ZOR::ZS_COLORf& end, float f)
-{
-    return {lerpValue(start.r, end.r, f), lerpValue(start.g, end.g, f), lerpValue(start.b, end.b, f),
-            lerpValue(start.a, end.a, f)};
-}
 
 template <typename T>
 class ZCBot_LerpTick : public ZCBot {
@@ -33,8 +22,7 @@ public:
             onFinish();
             return ZOR::RC_FINISHED;
         }
-        const float f = elapsed / time;
-        current = f <= 0.0f ? start : f >= 1.0f ? end : lerpValue(start, end, f);
+        current = ZOR::lerpClamped(start, end, elapsed / time);
         if (setter)
             setter(&current);
         return 0;

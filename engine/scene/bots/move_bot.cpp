@@ -1,8 +1,7 @@
 #include "engine/scene/bots/move_bot.h"
 
-#include <algorithm>
-
 #include "engine/core/result_codes.h"
+#include "engine/scene/bots/lerp.h"
 #include "engine/scene/bots/position.h"
 #include "engine/scene/bots/timer.h"
 
@@ -20,10 +19,11 @@ int ZCBot_Move::onTick(float delta)
 {
     elapsed += delta;
     // No time to cover the way in: there at once, rather than dividing by it.
-    const float f = time > 0.0f ? std::clamp(elapsed / time, 0.0f, 1.0f) : 1.0f;
+    const float f = time > 0.0f ? elapsed / time : 1.0f;
     if (target) {
-        target->positionX = start.x + (end.x - start.x) * f;
-        target->positionY = start.y + (end.y - start.y) * f;
+        const ZOR::ZS_VECTOR3 at = ZOR::lerpClamped(start, end, f);
+        target->positionX = at.x;  // z is not this bot's
+        target->positionY = at.y;
     }
     if (elapsed < time)
         return 0;

@@ -20,11 +20,6 @@ inline void placeAt(ZS_TRANSFORM3& transform, const ZS_VECTOR3& point)
     transform.positionZ = point.z;
 }
 
-inline ZS_VECTOR3 lerpPoint(const ZS_VECTOR3& from, const ZS_VECTOR3& to, float f)
-{
-    return {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f, from.z + (to.z - from.z) * f};
-}
-
 inline float distanceBetween(const ZS_VECTOR3& a, const ZS_VECTOR3& b)
 {
     const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
