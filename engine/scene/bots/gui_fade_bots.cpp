@@ -11,11 +11,6 @@ void setTreeAlpha(void* target, const float* alpha)
     static_cast<ZOR::ZC_GUI_OBJECT*>(target)->setAlphaTree(*alpha);
 }
 
-ZCBot* fade(ZOR::ZC_GUI_OBJECT* target, float time, float from, float to)
-{
-    return new ZCBot_LerpTick<float>(time, &from, &to, 0.0f, {target, &setTreeAlpha});
-}
-
 void showAll(ZOR::ZC_GUI_OBJECT* target, bool shown, float alpha)
 {
     if (!target)
@@ -26,8 +21,13 @@ void showAll(ZOR::ZC_GUI_OBJECT* target, bool shown, float alpha)
 
 }  // namespace
 
+void ZCBot_GuiFade::startFade(float from, float to)
+{
+    bots.add(new ZCBot_LerpTick<float>(time, &from, &to, 0.0f, {target, &setTreeAlpha}));
+}
+
 ZCBot_GuiShow::ZCBot_GuiShow(float time, float startDelay, ZOR::ZC_GUI_OBJECT* target)
-    : ZCBot(startDelay), time(time), target(target)
+    : ZCBot_GuiFade(time, startDelay, target)
 {
     showAll(target, false, 0.0f);
 }
@@ -37,7 +37,7 @@ void ZCBot_GuiShow::onStart()
     if (!target)
         return;
     showAll(target, true, 0.0f);
-    bots.add(fade(target, time, 0.0f, 1.0f));
+    startFade(0.0f, 1.0f);
 }
 
 int ZCBot_GuiShow::onTick(float)
@@ -50,18 +50,13 @@ void ZCBot_GuiShow::onFinish()
     showAll(target, true, 1.0f);
 }
 
-ZCBot_GuiHide::ZCBot_GuiHide(float startDelay, float time, ZOR::ZC_GUI_OBJECT* target)
-    : ZCBot(startDelay), time(time), target(target)
-{
-}
-
 void ZCBot_GuiHide::onStart()
 {
     if (!target)
         return;
     if (time != 0.0f) {
         target->setAlphaTree(1.0f);
-        bots.add(fade(target, time, 1.0f, 0.0f));
+        startFade(1.0f, 0.0f);
     } else {
         showAll(target, false, 0.0f);
     }
