@@ -43,11 +43,7 @@ bool ZC_FONT::load(const pugi::xml_document* document, ZS_TEXTURE* glyphTexture,
         glyph.xoffset = readSignedAttribute(element, "xoffset");
         glyph.yoffset = readSignedAttribute(element, "yoffset");
         glyph.xadvance = readUnsignedAttribute(element, "xadvance");
-        const float w = static_cast<float>(scaleW), h = static_cast<float>(scaleH);
-        glyph.texLeft = texelFraction(static_cast<float>(x), w);
-        glyph.texTop = texelFraction(static_cast<float>(y), h);
-        glyph.texRight = texelFraction(static_cast<float>(x + glyph.width), w);
-        glyph.texBottom = texelFraction(static_cast<float>(y + glyph.height), h);
+        setGlyphTexels(glyph, x, y, static_cast<float>(scaleW), static_cast<float>(scaleH));
         glyphs.emplace(readUnsignedAttribute(element, "id"), std::move(glyph));  // the first of two equal ids stays
     }
 
@@ -157,20 +153,15 @@ uint32_t ZC_FONT::lineWidth(const WChar* characters) const {
 }
 
 float ZC_FONT::hotSpotOffsetX(const WChar* characters) const {
-    float width = static_cast<float>(lineWidth(characters));
-    int column = hotSpotColumn(hotSpot);
-    return column == 1 ? -width / 2 : column == 2 ? -width : 0.0f;
+    const int column = hotSpotColumn(hotSpot);
+    if (column == 0) return 0;  // a line that starts at the hot spot needs no measuring
+    return blockStart(column, static_cast<float>(lineWidth(characters)));
 }
 
 float ZC_FONT::hotSpotOffsetY(const WChar* characters) const {
-    if (!loaded || !characters) return 0;
-    uint32_t lines = 1;
-    for (; *characters != 0; ++characters) {
-        if (*characters == 10) ++lines;
-    }
-    float height = static_cast<float>(lineHeight) * static_cast<float>(lines);
-    int row = hotSpotRow(hotSpot);
-    return row == 1 ? -height / 2 : row == 2 ? -height : 0.0f;
+    const int row = hotSpotRow(hotSpot);
+    if (!loaded || !characters || row == 0) return 0;
+    return blockStart(row, static_cast<float>(lineHeight) * static_cast<float>(lineCount(characters)));
 }
 
 const ZS_FONT_GLYPH* ZC_FONT::findGlyph(uint32_t code) const {

@@ -24,4 +24,12 @@ int hotSpotColumn(int code) { return code >= 0 && code <= 8 ? code % 3 : 0; }
 
 int hotSpotRow(int code) { return code >= 0 && code <= 8 ? code / 3 : 0; }
 
+int lineCount(const WChar* characters) {
+    int lines = 1;
+    for (; *characters != 0; ++characters) {
+        if (*characters == 10) ++lines;
+    }
+    return lines;
+}
+
 }  // namespace ZOR

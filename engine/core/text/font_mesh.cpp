@@ -13,9 +13,6 @@ namespace {
 
 constexpr int kQuestionMark = 63;
 
-// The start offset of a block of that extent in a hot-spot column or row.
-int alignBy(int place, int extent) { return place == 1 ? -(extent / 2) : place == 2 ? -extent : 0; }
-
 }  // namespace
 
 ZC_MESH_FONT::ZC_MESH_FONT(const pugi::xml_node& root, ZS_TEXTURE* texture) : text(600, 0) {
@@ -51,10 +48,7 @@ int ZC_MESH_FONT::loadXml(const pugi::xml_node& root, ZS_TEXTURE* texture) {
         glyph.yoffset = readSignedAttribute(element, "yoffset");
         glyph.xadvance = readSignedAttribute(element, "xadvance");
         // The real picture size, not the description's scale.
-        glyph.texLeft = texelFraction(static_cast<float>(x), textureWidth);
-        glyph.texTop = texelFraction(static_cast<float>(y), textureHeight);
-        glyph.texRight = texelFraction(static_cast<float>(x + glyph.width), textureWidth);
-        glyph.texBottom = texelFraction(static_cast<float>(y + glyph.height), textureHeight);
+        setGlyphTexels(glyph, x, y, textureWidth, textureHeight);
         glyphs[glyph.id] = glyph;  // a later glyph of the same id replaces the earlier
     }
     if (glyphs.empty()) return -1;
@@ -81,7 +75,7 @@ void ZC_MESH_FONT::drawText(int x, int y, const WChar* characters) {
         if (*at == 10) {
             ++line;
             run = 0.0f;
-            offsetX = alignBy(hotSpotColumn(alignment), lineWidth(at + 1));
+            offsetX = alignOffsetX(at + 1);
             continue;
         }
         int advance = drawGlyph(*at, static_cast<int>(static_cast<float>(x) + run + static_cast<float>(offsetX)),
@@ -120,16 +114,14 @@ int ZC_MESH_FONT::lineWidth(const WChar* characters) const {
 }
 
 int ZC_MESH_FONT::alignOffsetX(const WChar* characters) const {
-    return alignBy(hotSpotColumn(alignment), lineWidth(characters));
+    const int column = hotSpotColumn(alignment);
+    return column == 0 ? 0 : blockStart(column, lineWidth(characters));
 }
 
 int ZC_MESH_FONT::alignOffsetY(const WChar* characters) const {
-    if (!characters) return 0;
-    int lines = 1;
-    for (; *characters != 0; ++characters) {
-        if (*characters == 10) ++lines;
-    }
-    return alignBy(hotSpotRow(alignment), lineHeight * lines);
+    const int row = hotSpotRow(alignment);
+    if (!characters || row == 0) return 0;
+    return blockStart(row, lineHeight * lineCount(characters));
 }
 
 }  // namespace ZOR
