@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/engine_globals.h"
-#include "engine/core/render/renderer.h"
+#include "engine/core/render/sprite.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/resources/resource_item.h"
 
@@ -13,8 +13,6 @@ namespace {
 
 // Every font of the list has room for this many characters per draw.
 constexpr unsigned kFontCharacters = 600;
-
-ZS_TEXTURE* defaultTexture() { return gRenderer ? gRenderer->defaultTexture : nullptr; }
 
 // The glyph picture of a font entry, with one use taken. A missing picture
 // gives the default texture; a picture whose bytes cannot be read gives none.
