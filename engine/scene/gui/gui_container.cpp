@@ -14,12 +14,18 @@ ZC_GUI_CONTAINER::~ZC_GUI_CONTAINER()
 
 void ZC_GUI_CONTAINER::draw()
 {
+    // Each level is walked over a copy, so that a draw that changes the tree
+    // does not disturb the walk. The copy's room is kept from frame to frame;
+    // a draw of this container from inside a draw makes a room of its own.
+    Level walk;
+    walk.swap(mWalk);
     for (size_t i = 0; i < levels.size(); ++i) {
-        // A copy, so that a draw that changes the tree does not disturb the walk.
-        const Level level = levels[i];
-        for (ZC_GUI_OBJECT* object : level)
+        walk.assign(levels[i].begin(), levels[i].end());
+        for (ZC_GUI_OBJECT* object : walk)
             object->draw();
     }
+    walk.clear();
+    mWalk.swap(walk);
 }
 
 void ZC_GUI_CONTAINER::loadResources()

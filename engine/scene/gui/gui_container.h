@@ -37,6 +37,9 @@ public:
     ZS_GUI_EVENT* lastRecord = nullptr;  // the owner's last dispatch answer
     ZC_GUI_OBJECT* root;                 // owned, id 0
     std::vector<Level> levels;
+
+private:
+    Level mWalk;  // the draw's copy of a level
 };
 
 }  // namespace ZOR

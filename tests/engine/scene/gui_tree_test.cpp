@@ -278,6 +278,42 @@ TEST_F(GuiContainerTest, GroupingPutsEqualBatchKeysTogetherInOrderOfFirstAppeara
     EXPECT_EQ(labels(0), (Log{"image T1 first", "image T1 second", "label", "button", "image T2"}));
 }
 
+// Adds a sibling and rebuilds the levels from inside its first draw, as a
+// widget that makes its parts late might.
+class RebuildingWidget : public FakeWidget {
+public:
+    RebuildingWidget(Log& log, ZC_GUI_CONTAINER& gui) : FakeWidget(0, "rebuilder", log), mLog(log), mGui(gui) {}
+
+    void draw() override
+    {
+        FakeWidget::draw();
+        if (mGrown)
+            return;
+        mGrown = true;
+        mGui.root->addChild(new FakeWidget(0, "late", mLog));
+        mGui.rebuildLevels();
+    }
+
+private:
+    Log& mLog;
+    ZC_GUI_CONTAINER& mGui;
+    bool mGrown = false;
+};
+
+TEST_F(GuiContainerTest, ADrawThatChangesTheTreeFinishesTheFrameAsTheTreeStood)
+{
+    add(gui.root, "first");
+    gui.root->addChild(new RebuildingWidget(log, gui));
+    add(add(gui.root, "last"), "child");
+    gui.rebuildLevels();
+
+    gui.draw();
+    EXPECT_EQ(log, (Log{"draw first", "draw rebuilder", "draw last", "draw child"}));
+    log.clear();
+    gui.draw();
+    EXPECT_EQ(log, (Log{"draw first", "draw rebuilder", "draw last", "draw late", "draw child"}));
+}
+
 TEST_F(GuiContainerTest, AnEmptyTreeDrawsNothingAndItsDispatchesAnswerNull)
 {
     gui.rebuildLevels();
