@@ -28,11 +28,6 @@ protected:
         DrawablesTest::TearDown();
     }
 
-    pugi::xml_node element(const std::string& xml) {
-        EXPECT_TRUE(document.load_string(xml.c_str())) << xml;
-        return document.document_element();
-    }
-
     // The frame the animation shows, read back from its texture coordinates.
     static int shownFrame(const G_ANIMATION& animation) {
         const ZS_VERTEX& upperLeft = animation.mesh.vertices[0];
@@ -41,8 +36,6 @@ protected:
         int row = static_cast<int>(upperLeft.v / animation.cellHeight + 0.5f);
         return row * animation.cols + column;
     }
-
-    pugi::xml_document document;
 };
 
 TEST_F(AnimationTest, ANewAnimationHasTheDefaultRules) {

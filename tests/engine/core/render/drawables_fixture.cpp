@@ -37,6 +37,11 @@ void DrawablesTest::TearDown() {
 
 void DrawablesTest::mount(const std::string& package) { ASSERT_EQ(gRepository->mount(package.c_str()), 1) << package; }
 
+pugi::xml_node DrawablesTest::element(const std::string& xml) {
+    EXPECT_TRUE(document.load_string(xml.c_str())) << xml;
+    return document.document_element();
+}
+
 int DrawablesTest::uses(const std::string& resourceName) {
     ZOR::ZC_RESOURCE_ITEM* item = gRepository->find(resourceName);
     return item ? item->useCount : -1;

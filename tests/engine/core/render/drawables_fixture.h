@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <pugixml.hpp>
+
 #include "engine/core/resources/repository.h"
 #include "engine/core/types.h"
 #include "recording_renderer.h"
@@ -28,4 +30,9 @@ protected:
     void mount(const std::string& package);
     // The use count of a resource, -1 when the name finds nothing.
     int uses(const std::string& resourceName);
+    // Parses one element; the document lives until the next parse or the
+    // test's end.
+    pugi::xml_node element(const std::string& xml);
+
+    pugi::xml_document document;
 };

@@ -26,10 +26,7 @@ protected:
         mount("panel");
     }
 
-    void load(G_SPRITE9& panel, const char* xml) {
-        ASSERT_TRUE(document.load_string(xml));
-        ASSERT_TRUE(panel.loadXml(document.document_element()));
-    }
+    void load(G_SPRITE9& panel, const char* xml) { ASSERT_TRUE(panel.loadXml(element(xml))); }
 
     // A part's rectangle on the screen.
     struct Rect {
@@ -40,8 +37,6 @@ protected:
         part.transform()->world(placed);
         return {placed.positionX - placed.pivotX, placed.positionY - placed.pivotY, part.width, part.height};
     }
-
-    pugi::xml_document document;
 };
 
 const char* const kFullPanel =

@@ -23,14 +23,6 @@ protected:
         restest::writeFile("sprites/broken.png", "not an image");
         mount("sprites");
     }
-
-    // Parses one element; the document lives as long as the test.
-    pugi::xml_node element(const char* xml) {
-        EXPECT_TRUE(document.load_string(xml)) << xml;
-        return document.document_element();
-    }
-
-    pugi::xml_document document;
 };
 
 TEST_F(SpriteTest, ANewSpriteShowsTheDefaultTextureAtTheCentreHotSpot) {

@@ -167,11 +167,6 @@ protected:
         writeList(R"(<font name="body" texture="fonts page.png" xml="fonts one.xml"/>)");
         ASSERT_TRUE(registry.loadXml("fonts list.xml"));
     }
-    pugi::xml_node element(const char* xml) {
-        EXPECT_TRUE(document.load_string(xml));
-        return document.document_element();
-    }
-    pugi::xml_document document;
 };
 
 TEST_F(FontRefTest, ResolvesANameWithItsColourAndHotSpot) {
