@@ -8,21 +8,19 @@ namespace ZOR {
 
 namespace {
 
-// Everything but the parent link; exactly the end from t = 1 on.
+// Everything but the parent link.
+constexpr float ZS_TRANSFORM3::*kPlacement[] = {
+    &ZS_TRANSFORM3::pivotX,    &ZS_TRANSFORM3::pivotY,    &ZS_TRANSFORM3::pivotZ,
+    &ZS_TRANSFORM3::rotationX, &ZS_TRANSFORM3::rotationY, &ZS_TRANSFORM3::rotationZ,
+    &ZS_TRANSFORM3::scaleX,    &ZS_TRANSFORM3::scaleY,    &ZS_TRANSFORM3::scaleZ,
+    &ZS_TRANSFORM3::positionX, &ZS_TRANSFORM3::positionY, &ZS_TRANSFORM3::positionZ,
+};
+
+// Exactly the end from t = 1 on.
 void placeBetween(ZS_TRANSFORM3& out, const ZS_TRANSFORM3& from, const ZS_TRANSFORM3& to, float t)
 {
-    out.pivotX = lerpClamped(from.pivotX, to.pivotX, t);
-    out.pivotY = lerpClamped(from.pivotY, to.pivotY, t);
-    out.pivotZ = lerpClamped(from.pivotZ, to.pivotZ, t);
-    out.rotationX = lerpClamped(from.rotationX, to.rotationX, t);
-    out.rotationY = lerpClamped(from.rotationY, to.rotationY, t);
-    out.rotationZ = lerpClamped(from.rotationZ, to.rotationZ, t);
-    out.scaleX = lerpClamped(from.scaleX, to.scaleX, t);
-    out.scaleY = lerpClamped(from.scaleY, to.scaleY, t);
-    out.scaleZ = lerpClamped(from.scaleZ, to.scaleZ, t);
-    out.positionX = lerpClamped(from.positionX, to.positionX, t);
-    out.positionY = lerpClamped(from.positionY, to.positionY, t);
-    out.positionZ = lerpClamped(from.positionZ, to.positionZ, t);
+    for (float ZS_TRANSFORM3::*field : kPlacement)
+        out.*field = lerpClamped(from.*field, to.*field, t);
 }
 
 }  // namespace
