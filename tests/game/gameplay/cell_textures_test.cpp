@@ -2,12 +2,12 @@
 // in the game's content, and every cell holds its own use of each texture.
 #include <map>
 #include <memory>
-#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "game/gameplay/element.h"
 #include "tests/engine/core/render/drawables_fixture.h"
+#include "tests/game/gameplay/shipped_looks.h"
 
 namespace {
 
@@ -17,26 +17,17 @@ protected:
         DrawablesTest::SetUp();
         drawtest::copyGameResources("data/share/gameplay");
         mount("data/share/gameplay");
-        const std::string path = std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/gameplay/cells.xml";
-        ASSERT_TRUE(document.load_file(path.c_str()));
-        const pugi::xml_node root = document.document_element();
-        for (const pugi::xml_node animation : root.child("animations").children())
-            effects[animation.attribute("name").as_string()].loadXml(animation);
-        selectionYes.loadXml(root.child("selection_yes"));
-        selectionNo.loadXml(root.child("selection_no"));
+        ASSERT_TRUE(looks.load());
     }
 
-    pugi::xml_document document;
-    std::map<std::string, ZOR::G_ANIMATION> effects;
-    ZOR::G_SPRITE selectionYes;
-    ZOR::G_SPRITE selectionNo;
+    ShippedLooks looks;
 };
 
 TEST_F(CellTextures, EachCellShowsItsSkinsAtTheCellSize) {
     std::vector<std::unique_ptr<gcElement>> cells;
     for (int column = 0; column < 2; ++column) {
         cells.push_back(std::make_unique<gcElement>(GEElement::SQUARE, 0, column));
-        cells.back()->setSkins(effects, selectionYes, selectionNo);
+        cells.back()->setSkins(looks.effects, looks.selectionYes, looks.selectionNo);
     }
     for (const auto& cell : cells) {
         const ZOR::G_SPRITE* skins[] = {&cell->squareAnimation, &cell->crossAnimation, &cell->selectionYes, &cell->selectionNo};
@@ -51,7 +42,7 @@ TEST_F(CellTextures, EachCellShowsItsSkinsAtTheCellSize) {
     EXPECT_EQ(uses("data/share/gameplay sel_no.png"), 2);
 
     // A board effect takes a use of its own while it is on the cell.
-    cells[0]->playEffect(effects["error"]);
+    cells[0]->playEffect(looks.effects["error"]);
     EXPECT_EQ(uses("data/share/gameplay error.png"), 1);
     EXPECT_FLOAT_EQ(cells[0]->effectAnimation.width, 30.0f);
 
