@@ -33,7 +33,8 @@ struct ZS_THREAD {
 ZS_THREAD* startThread(ThreadFunction function, intptr_t argument);
 // The thread's entry: runs the body and keeps its answer as the exit code.
 int threadTrampoline(ZS_THREAD* thread);
-// Takes the record out of gThreads and frees it; the thread must have been joined.
+// Takes the record out of gThreads and frees it, first waiting for a thread
+// that still runs (ask it to stop before).
 void removeThread(ZS_THREAD* thread);
 
 // Asks the thread to stop; the body sees it through threadStopRequested.

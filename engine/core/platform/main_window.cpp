@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "engine/core/platform/letterbox.h"
-#include "engine/core/render/graphics_driver.h"
 
 int gDesktopWidth = 0;
 int gDesktopHeight = 0;
@@ -47,7 +46,6 @@ int ZC_MAIN_WINDOW::create(const char* titleUtf8) {
     handle = SDL_CreateWindow(titleUtf8 ? titleUtf8 : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!handle) return -1;
-    keepGraphicsDriverLoaded();
     // The game reads keys, not composed text.
     SDL_StopTextInput();
     windowedStyle();

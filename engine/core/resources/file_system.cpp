@@ -24,7 +24,7 @@ ZOR::ZS_RESOURCE_PATHS buildResourcePaths() {
     paths.resourcesFolder = current + "/Resources/";
     paths.workingFolder = paths.startFolder;
 
-    if (pathKind(paths.resourcesFolder) == PathKind::Missing) {
+    if (plat::pathKind(paths.resourcesFolder) == plat::PathKind::Missing) {
         if (!makeDirectories(paths.resourcesFolder)) gLastError = "Cant create \"Resources\"directory";
         callErrorHook();
     }
@@ -48,13 +48,13 @@ const ZOR::ZS_RESOURCE_PATHS& resourcePaths() {
 std::string currentDirectory() { return withForwardSlashes(plat::currentDirectory()); }
 
 bool makeDirectories(const std::string& path) {
-    if (pathKind(path) != PathKind::Missing) return pathKind(path) == PathKind::Folder;
+    if (plat::pathKind(path) != plat::PathKind::Missing) return plat::pathKind(path) == plat::PathKind::Directory;
     std::string prefix;
     for (const std::string& part : splitByChar(path, '/', false)) {
         prefix += part;
-        if (pathKind(prefix) == PathKind::Missing && !plat::createDirectory(prefix)) return false;
+        if (plat::pathKind(prefix) == plat::PathKind::Missing && !plat::createDirectory(prefix)) return false;
     }
-    return pathKind(path) == PathKind::Folder;
+    return plat::pathKind(path) == plat::PathKind::Directory;
 }
 
 std::vector<std::string> listDirectory(const std::string& folder, int mode, const std::string& mask) {
@@ -79,14 +79,6 @@ int fileSignature(const std::string& path) {
     std::fclose(file);
     if (got == sizeof(head) && head[0] == 'P' && head[1] == 'K' && head[2] == 0x03) return kZipSignature;
     return 0;
-}
-
-PathKind pathKind(const std::string& path) {
-    switch (plat::pathKind(path)) {
-        case plat::PathKind::File: return PathKind::File;
-        case plat::PathKind::Directory: return PathKind::Folder;
-        default: return PathKind::Missing;
-    }
 }
 
 bool isPathInsideResources(const std::string& relativePath) {

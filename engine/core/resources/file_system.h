@@ -37,9 +37,6 @@ constexpr int kZipSignature = 0x00034B50;  // "P", "K", 3 read as little-endian
 // other file, -1 when it cannot be opened.
 int fileSignature(const std::string& path);
 
-enum class PathKind { Missing, File, Folder };
-PathKind pathKind(const std::string& path);
-
 // A package or language path from data must stay inside the Resources
 // folder: relative, with no ".." part.
 bool isPathInsideResources(const std::string& relativePath);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/engine_globals.h"
+#include "engine/core/platform/files.h"
 #include "engine/core/resources/file_system.h"
 #include "engine/core/resources/resource_errors.h"
 #include "engine/core/resources/zip_archive.h"
@@ -51,13 +52,13 @@ int ZC_RESOURCE_REPOSITORY::mountPackage(const std::string& name) {
     if (!isPathInsideResources(name)) return RC_FAIL;
     const std::string path = resourcePaths().resourcesFolder + name;
     std::vector<std::string> names;
-    switch (pathKind(path)) {
-        case PathKind::Missing:
+    switch (plat::pathKind(path)) {
+        case plat::PathKind::Missing:
             return RC_FAIL;
-        case PathKind::Folder:
+        case plat::PathKind::Directory:
             names = listDirectoryFiles(path);
             break;
-        case PathKind::File:
+        case plat::PathKind::File:
             if (fileSignature(path) == kZipSignature) listZipEntries(path, names);
             break;
     }

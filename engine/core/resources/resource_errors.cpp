@@ -1,5 +1,7 @@
 #include "engine/core/resources/resource_errors.h"
 
+#include "engine/core/hooks.h"
+
 std::string gLastError;
 
 void reportResourceError(const std::string& text) {
@@ -8,5 +10,5 @@ void reportResourceError(const std::string& text) {
 }
 
 void callErrorHook() {
-    // The hook record arrives with the engine's hook table.
+    ZOR::callHook(ZOR::HOOK_ERROR);
 }

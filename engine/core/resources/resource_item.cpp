@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/core/engine_globals.h"
+#include "engine/core/platform/files.h"
 #include "engine/core/platform/lock.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/resources/file_system.h"
@@ -28,12 +29,12 @@ int ZC_RESOURCE_ITEM::readBytes() {
     if (loaded && kind != RESOURCE_BYTES && kind != RESOURCE_RAW) return RC_FAIL;
     freeBytes();
     const std::string location = resourcePaths().resourcesFolder + package;
-    switch (pathKind(location)) {
-        case PathKind::Folder:
+    switch (plat::pathKind(location)) {
+        case plat::PathKind::Directory:
             return readFolderFile(location + "/" + name);
-        case PathKind::File:
+        case plat::PathKind::File:
             return readArchiveEntry(location);
-        case PathKind::Missing:
+        case plat::PathKind::Missing:
             break;
     }
     return RC_FAIL;

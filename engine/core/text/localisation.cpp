@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/engine_globals.h"
+#include "engine/core/platform/files.h"
 #include "engine/core/resources/file_system.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/text/conversions.h"
@@ -93,7 +94,7 @@ pugi::xml_document* ZC_LANGUAGE::setLanguage(const std::string& language) {
 bool ZC_LANGUAGE::tryMount(const std::string& language) {
     if (language.empty() || gRepository == nullptr) return false;
     const std::string path = folderPrefix + language;
-    if (!isPathInsideResources(path) || pathKind(resourcePaths().resourcesFolder + path) == PathKind::Missing) {
+    if (!isPathInsideResources(path) || plat::pathKind(resourcePaths().resourcesFolder + path) == plat::PathKind::Missing) {
         return false;
     }
     gRepository->mount(path.c_str());

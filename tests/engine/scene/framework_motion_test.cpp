@@ -76,10 +76,11 @@ TEST(BlobBot, ReachesItsEndScaleAtHalfTimeWithFrequencyTwoThenSwingsDamped)
         ASSERT_EQ(stepOnce(blob, 0.125f), 0);
         EXPECT_EQ(target.scaleX, target.scaleY);
         EXPECT_EQ(target.scaleZ, 1.0f);
-        if (k < 0.5f)
+        if (k < 0.5f) {
             EXPECT_FLOAT_EQ(target.scaleX, 0.5f + 0.5f * k * 2.0f) << "k " << k;
-        else
+        } else {
             EXPECT_LE(std::fabs(target.scaleX - 1.0f), amplitude / std::exp(turn * decay * k) + 1e-5f) << "k " << k;
+        }
     }
     EXPECT_NEAR(blob.elapsed, 1.125f, 1e-6f);
     EXPECT_EQ(stepOnce(blob, 0.125f), kDone);

@@ -41,8 +41,10 @@ std::string readAll(const std::string& path) {
 // a session, and waits for the end.
 ProgramResult runProgram(const std::string& folder, const std::vector<std::string>& extraEnvironment, double seconds) {
     const std::string program = std::string(NONOGRAM_BINARY_DIR) + "/nonogram";
-    const std::string outPath = std::string(NONOGRAM_BINARY_DIR) + "/test-home/program-run.out";
-    const std::string errPath = std::string(NONOGRAM_BINARY_DIR) + "/test-home/program-run.err";
+    // Test programs run side by side: each run writes files of its own.
+    const std::string stem = std::string(NONOGRAM_BINARY_DIR) + "/test-home/program-run-" + std::to_string(getpid());
+    const std::string outPath = stem + ".out";
+    const std::string errPath = stem + ".err";
 
     // The test's own environment, with the extra entries in place of any of the same name.
     std::vector<std::string> environment(extraEnvironment);
@@ -88,6 +90,8 @@ ProgramResult runProgram(const std::string& folder, const std::vector<std::strin
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     run.out = readAll(outPath);
     run.err = readAll(errPath);
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
     return run;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/platform/files.h"
 #include "engine/core/resources/file_system.h"
 #include "engine/core/resources/zip_archive.h"
 #include "tests/engine/core/resources/resource_fixture.h"
@@ -17,16 +18,16 @@ TEST_F(FileSystemTest, ResourcesBecomeTheWorkingFolder) {
     EXPECT_EQ(paths.resourcesFolder, paths.startFolder + "Resources/");
     EXPECT_EQ(paths.workingFolder, paths.resourcesFolder);
     EXPECT_EQ(currentDirectory() + "/", paths.resourcesFolder);
-    EXPECT_EQ(pathKind(paths.resourcesFolder), PathKind::Folder);
+    EXPECT_EQ(plat::pathKind(paths.resourcesFolder), plat::PathKind::Directory);
 }
 
 TEST_F(FileSystemTest, MakeDirectoriesCreatesEveryMissingLevel) {
     const std::string root = restest::resourcesFolder();
     EXPECT_TRUE(makeDirectories(root + "a/b/c"));
-    EXPECT_EQ(pathKind(root + "a/b/c"), PathKind::Folder);
+    EXPECT_EQ(plat::pathKind(root + "a/b/c"), plat::PathKind::Directory);
     EXPECT_TRUE(makeDirectories(root + "a/b/"));  // already there
     EXPECT_TRUE(makeDirectories("relative/inside"));
-    EXPECT_EQ(pathKind(root + "relative/inside"), PathKind::Folder);
+    EXPECT_EQ(plat::pathKind(root + "relative/inside"), plat::PathKind::Directory);
 
     restest::writeFile("file", "x");
     EXPECT_FALSE(makeDirectories(root + "file/below"));

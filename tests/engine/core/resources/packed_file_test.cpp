@@ -58,7 +58,8 @@ class PackedFileTest : public restest::ResourceTest, public ::testing::WithParam
 TEST_P(PackedFileTest, DeliversContentAndNeverWritesPastTheSize) {
     const PackedCase& c = GetParam();
     restest::writeFile("case.bin", c.bytes);
-    restest::saveFuzzSeed("packed_file", c.name, c.bytes.size() < 65536 ? c.bytes : c.bytes.substr(0, 65536));
+    // Small seeds keep the fuzzer's inputs small and its runs fast.
+    if (c.bytes.size() <= 4096) restest::saveFuzzSeed("packed_file", c.name, c.bytes);
 
     ZOR::ZC_PACKED_FILE file;
     ASSERT_EQ(file.open((restest::resourcesFolder() + "case.bin").c_str()), c.opens);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine_globals.h"
+#include "engine/core/hooks.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/resources/resource_errors.h"
 #include "tests/engine/core/resources/resource_fixture.h"
@@ -123,7 +124,15 @@ TEST_F(RepositoryTest, MountResults) {
     EXPECT_TRUE(repo().unmount(nullptr));
 }
 
+int gErrorHookCalls = 0;
+int countErrorHook(intptr_t) {
+    ++gErrorHookCalls;
+    return 0;
+}
+
 TEST_F(RepositoryTest, MainMountWithoutFilesAndWithEveryNameTaken) {
+    ZOR::setHook(ZOR::HOOK_ERROR, countErrorHook);
+    gErrorHookCalls = 0;
     EXPECT_EQ(repo().mountMain(), 0);
 
     restest::writeFile("data/game.xml", "data");
@@ -132,8 +141,15 @@ TEST_F(RepositoryTest, MainMountWithoutFilesAndWithEveryNameTaken) {
     gLastError.clear();
     EXPECT_EQ(repo().mountMain(), 1);
     EXPECT_EQ(gLastError, "Main repository is empty");
+    EXPECT_EQ(gErrorHookCalls, 1);
     EXPECT_TRUE(repo().mainItems().empty());
     EXPECT_EQ(contentOf(repo().find("game.xml")), "data");
+
+    restest::writeFile("own.xml", "main");
+    EXPECT_EQ(repo().mountMain(), 1);
+    EXPECT_EQ(gErrorHookCalls, 1);
+    EXPECT_EQ(contentOf(repo().find("own.xml")), "main");
+    ZOR::freeHook(ZOR::HOOK_ERROR);
 }
 
 TEST_F(RepositoryTest, RemountKeepsItemsAndTheirObjects) {
