@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "engine/core/platform/main_window.h"
 #include "engine/core/render/particle.h"
 #include "engine/core/render/renderer.h"
 #include "gl_window.h"
+#include "scoped_desktop.h"
 #include "test_images.h"
 
 namespace {
@@ -159,12 +159,8 @@ protected:
 
 TEST_F(Letterboxed, ScaledFullscreenKeepsTheProportionsWithBarsAtTheSides) {
     // A desktop of 1280 by 720: the 1024 by 768 picture becomes 960 by 720 between bars of 160.
-    const int savedWidth = gDesktopWidth, savedHeight = gDesktopHeight;
-    gDesktopWidth = 1280;
-    gDesktopHeight = 720;
+    ScopedDesktop desktop(1280, 720);
     renderer.setMode(1024, 768, true, true);
-    gDesktopWidth = savedWidth;
-    gDesktopHeight = savedHeight;
     ASSERT_EQ(renderer.beginFrame(), 1);
     drawQuad(renderer, renderer.defaultTexture, RS_DEFAULT_MESH & ~RS_TEXTURED, 0, 0, 1024, 768, 0xFFFFFFFF);
     for (int y : {0, 360, 719}) {

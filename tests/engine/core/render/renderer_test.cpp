@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/hooks.h"
-#include "engine/core/platform/main_window.h"
 #include "engine/core/platform/message_box.h"
 #include "engine/core/render/particle.h"
 #include "engine/core/result_codes.h"
 #include "recording_renderer.h"
+#include "scoped_desktop.h"
 #include "test_images.h"
 
 namespace {
@@ -349,12 +349,10 @@ TEST_F(Frames, SetModeResetsOnlyOnAChange) {
 }
 
 TEST_F(Frames, ScaledFullscreenTakesTheDesktopAsItsBackBuffer) {
-    const int savedWidth = gDesktopWidth, savedHeight = gDesktopHeight;
-    gDesktopWidth = 1920;
-    gDesktopHeight = 1080;
-    renderer.setMode(1024, 768, true, true);
-    gDesktopWidth = savedWidth;
-    gDesktopHeight = savedHeight;
+    {
+        ScopedDesktop desktop(1920, 1080);
+        renderer.setMode(1024, 768, true, true);
+    }
     EXPECT_EQ(device->calls.front(), "reset 1920x1080 fullscreen");
     EXPECT_FLOAT_EQ(renderer.letterbox.m[0][0], 0.75f);
     EXPECT_EQ(std::memcmp(&device->projection, &renderer.projection, sizeof(ZS_MATRIX)), 0);
