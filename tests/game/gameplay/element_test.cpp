@@ -3,37 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <pugixml.hpp>
 #include <string>
 
 #include "engine/core/engine_globals.h"
+#include "tests/game/gameplay/shipped_looks.h"
 
 namespace {
 
-// The cell skins as the game ships them.
 class CellLooks : public testing::Test {
 protected:
-    void SetUp() override {
-        const std::string path = std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/gameplay/cells.xml";
-        ASSERT_TRUE(document.load_file(path.c_str()));
-        const pugi::xml_node root = document.document_element();
-        for (const pugi::xml_node animation : root.child("animations").children())
-            effects[animation.attribute("name").as_string()].loadXml(animation);
-        selectionYes.loadXml(root.child("selection_yes"));
-        selectionNo.loadXml(root.child("selection_no"));
-    }
+    void SetUp() override { ASSERT_TRUE(looks.load()); }
 
-    pugi::xml_document document;
-    std::map<std::string, ZOR::G_ANIMATION> effects;
-    ZOR::G_SPRITE selectionYes;
-    ZOR::G_SPRITE selectionNo;
+    ShippedLooks looks;
 };
 
 TEST_F(CellLooks, TheCellTakesTheLevelsLooksOnItsOwnTransform) {
     gcElement cell(GEElement::SQUARE, 2, 3);
     cell.transform.positionX = 120.0f;
     cell.transform.positionY = 80.0f;
-    cell.setSkins(effects, selectionYes, selectionNo);
+    cell.setSkins(looks.effects, looks.selectionYes, looks.selectionNo);
 
     EXPECT_EQ(cell.squareAnimation.textureName, "data/share/gameplay square.png");
     EXPECT_EQ(cell.squareAnimation.frameCount, 4);
@@ -50,14 +38,14 @@ TEST_F(CellLooks, TheCellTakesTheLevelsLooksOnItsOwnTransform) {
         EXPECT_FLOAT_EQ(world.positionY, 80.0f);
     }
     // The level's own sprites stay where they were: every cell has its copy.
-    EXPECT_EQ(effects["square"].transform()->parent, nullptr);
-    EXPECT_EQ(selectionYes.transform()->parent, nullptr);
+    EXPECT_EQ(looks.effects["square"].transform()->parent, nullptr);
+    EXPECT_EQ(looks.selectionYes.transform()->parent, nullptr);
 }
 
 TEST_F(CellLooks, AnEffectTheLevelLacksLeavesTheCellsOwnAnimation) {
-    effects.erase("cross");
+    looks.effects.erase("cross");
     gcElement cell(GEElement::CROSS, 0, 0);
-    cell.setSkins(effects, selectionYes, selectionNo);
+    cell.setSkins(looks.effects, looks.selectionYes, looks.selectionNo);
     EXPECT_EQ(cell.squareAnimation.textureName, "data/share/gameplay square.png");
     EXPECT_TRUE(cell.crossAnimation.textureName.empty());
     EXPECT_EQ(cell.crossAnimation.frameCount, 1);
@@ -65,7 +53,7 @@ TEST_F(CellLooks, AnEffectTheLevelLacksLeavesTheCellsOwnAnimation) {
 
 TEST_F(CellLooks, AnEffectPlaysOverTheCellFromItsStartEachTime) {
     gcElement cell(GEElement::SQUARE, 0, 0);
-    const ZOR::G_ANIMATION& flash = effects["open"];
+    const ZOR::G_ANIMATION& flash = looks.effects["open"];
     cell.playEffect(flash);
     EXPECT_TRUE(cell.effectAnimation.playing);
     EXPECT_EQ(cell.effectAnimation.frame, 0);
