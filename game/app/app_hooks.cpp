@@ -1,7 +1,6 @@
 #include "game/app/app_hooks.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/engine.h"
 #include "engine/core/platform/files.h"
