@@ -9,10 +9,12 @@ gcClueRun::gcClueRun(int startColumn, int startRow, int length)
 void gcClueRun::strike() {
     if (struck) return;
     struck = true;
+    strikeAnimation.start();
 }
 
 void gcClueRun::unstrike() {
     struck = false;
+    strikeAnimation.playing = false;
 }
 
 bool gcClueRun::containsCell(const gcElement& cell) const {

@@ -1,8 +1,11 @@
 #pragma once
 // A cell of the board: where it lies, what it truly holds, whether the player
 // has opened it, and the opening it is waiting for.
+#include <map>
 #include <string>
 
+#include "engine/core/render/animation.h"
+#include "engine/core/render/sprite.h"
 #include "engine/core/render/transform.h"
 #include "engine/scene/bots/bot_queue.h"
 #include "game/gameplay/element_type.h"
@@ -27,8 +30,16 @@ public:
     bool openDelayed(float delay, GEElement::Type tool, gcCommand_Open* command, Completion completion);
     // Shows the cell's true content and reports to the scheduling command.
     void open();
-    // One frame: the pending opening.
+    // One frame: the pending opening and the cell's animations.
     void update();
+
+    // The level's looks: its effects "square" and "cross" become what an
+    // opened cell shows, its two selection sprites the previews; all of them
+    // are placed on the cell.
+    void setSkins(const std::map<std::string, ZOR::G_ANIMATION>& effects, const ZOR::G_SPRITE& selectionYesSprite,
+                  const ZOR::G_SPRITE& selectionNoSprite);
+    // Plays a board effect over the cell from its start.
+    void playEffect(const ZOR::G_ANIMATION& animation);
 
     // "cross" names the cross tool; any other text the square tool.
     static GEElement::Type toolFromName(const std::string& name);
@@ -48,4 +59,12 @@ public:
     float top = 0.0f;
     int width = 0;
     int height = 0;
+    ZOR::G_SPRITE selectionYes;         // preview for the square tool
+    ZOR::G_SPRITE selectionNo;          // preview for the cross tool
+    ZOR::G_ANIMATION squareAnimation;   // shown by an opened picture cell
+    ZOR::G_ANIMATION crossAnimation;    // shown by an opened empty cell
+    ZOR::G_ANIMATION effectAnimation;   // played by board effects
+
+private:
+    void placeOnCell(ZOR::G_SPRITE& sprite);
 };

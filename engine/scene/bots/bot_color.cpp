@@ -8,6 +8,7 @@ namespace ZOR {
 
 namespace {
 
+// Channel 0 is alpha, then red, green and blue.
 int channel(ZS_COLOR color, int index)
 {
     return int((color >> (24 - 8 * index)) & 0xFFu);

@@ -2,6 +2,7 @@
 
 #include "engine/core/property_map.h"
 #include "engine/core/text/conversions.h"
+#include "engine/scene/bots/animation_bot.h"
 #include "engine/scene/bots/gui_fade_bots.h"
 #include "engine/scene/bots/move_bot.h"
 
@@ -28,6 +29,11 @@ ZCBot_MoveLoop* createBotMoveLoop(const ZCPropertyMap& map, ZOR::ZS_TRANSFORM3* 
 {
     return new ZCBot_MoveLoop(target, readPoint(map, "position_begin"), readPoint(map, "position_end"),
                               map.getFloat("time"), map.getFloat("delay_step"), map.getFloat("delay"));
+}
+
+ZCBot_Animation* createBotAnimation(const ZCPropertyMap& map, ZOR::G_ANIMATION* target)
+{
+    return new ZCBot_Animation(map.getFloat("delay"), target);
 }
 
 ZCBot_GuiShow* createBotGuiShow(const ZCPropertyMap& map, ZOR::ZC_GUI_OBJECT* target)

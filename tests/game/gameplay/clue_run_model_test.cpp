@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/core/engine_globals.h"
 #include "tests/game/gameplay/board_fixture.h"
 
 namespace {
@@ -141,13 +143,28 @@ TEST(ClueRun, ContainsTheCellsFromItsStartToItsEnd) {
     }
 }
 
-TEST(ClueRun, StrikeIsIdempotentAndUnstrikeTakesItBack) {
+// Striking plays the strike from its start, once: a second strike of a
+// struck number must not replay it.
+TEST(ClueRun, StrikePlaysOnceAndUnstrikeStopsIt) {
+    pugi::xml_document description;
+    ASSERT_TRUE(description.load_string(R"(<strike><ANIMATION grid="4 1" frames="4" fps="8" loop="0"/></strike>)"));
     gcClueRun run(0, 0, 1);
-    run.strike();
+    run.strikeAnimation.loadXml(description.first_child());
     run.strike();
     EXPECT_TRUE(run.struck);
+    EXPECT_TRUE(run.strikeAnimation.playing);
+    gFrameDelta = 0.25f;
+    for (int i = 0; i < 3; ++i) run.strikeAnimation.update();
+    const int frame = run.strikeAnimation.frame;
+    ASSERT_GT(frame, 0);
+    run.strike();
+    EXPECT_EQ(run.strikeAnimation.frame, frame);
     run.unstrike();
     EXPECT_FALSE(run.struck);
+    EXPECT_FALSE(run.strikeAnimation.playing);
+    run.strike();
+    EXPECT_EQ(run.strikeAnimation.frame, 0);
+    EXPECT_TRUE(run.strikeAnimation.playing);
 }
 
 TEST(ClueRunRules, LongestOpenStretchKeepsAGapBesideOpenedPictureCells) {

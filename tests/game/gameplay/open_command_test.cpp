@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,44 @@ TEST_F(OpenCommandTest, AMarkIsCorrectExactlyWhenTheToolEqualsTheTrueContent) {
             c.correct ? std::vector<std::string>{"18 c0 @2", "20 [0] @2"} : std::vector<std::string>{"19 c0 @2", "21 [0] @2"};
         EXPECT_EQ(log.lines, expected);
     }
+}
+
+// An opened cell shows what it truly holds whatever the tool: a picture cell
+// marked with the cross still plays its square.
+TEST_F(OpenCommandTest, TheOpeningPlaysTheAnimationOfTheTrueContent) {
+    const struct {
+        const char* cell;
+        GEElement::Type tool;
+        bool square, cross;
+    } cases[] = {
+        {"#", GEElement::CROSS, true, false},  {"#", GEElement::SQUARE, true, false},
+        {".", GEElement::SQUARE, false, true}, {".", GEElement::CROSS, false, true},
+        {"?", GEElement::SQUARE, false, false}, {"?", GEElement::CROSS, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tool " << c.tool << " on '" << c.cell << "'");
+        history.clear();
+        board({c.cell});
+        ASSERT_TRUE(mark({0}, c.tool, 0.0f));
+        step(2);
+        EXPECT_EQ(cell(0)->squareAnimation.playing, c.square);
+        EXPECT_EQ(cell(0)->crossAnimation.playing, c.cross);
+    }
+}
+
+TEST_F(OpenCommandTest, MarkingAgainAfterUndoReplaysTheCellFromItsFirstFrame) {
+    pugi::xml_document description;
+    ASSERT_TRUE(description.load_string(R"(<square><ANIMATION grid="4 1" frames="4" fps="4" loop="0" reverese="1"/></square>)"));
+    board({"#"});
+    cell(0)->squareAnimation.loadXml(description.first_child());
+    ASSERT_TRUE(mark({0}, GEElement::SQUARE, 0.0f));
+    step(40);
+    ASSERT_FALSE(cell(0)->squareAnimation.playing);  // played once, resting on its last frame
+    ASSERT_TRUE(history.undo());
+    ASSERT_TRUE(mark({0}, GEElement::SQUARE, 0.0f));
+    step(2);
+    EXPECT_TRUE(cell(0)->squareAnimation.playing);
+    EXPECT_EQ(cell(0)->squareAnimation.frame, 0);
 }
 
 TEST_F(OpenCommandTest, OneWrongCellMakesTheWholeCommandWrong) {
