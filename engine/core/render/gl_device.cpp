@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/platform/graphics_driver.h"
+
 namespace ZOR {
 
 namespace {
@@ -124,10 +126,6 @@ ZC_GL_DEVICE::~ZC_GL_DEVICE() {
 
 bool ZC_GL_DEVICE::createContext() {
     if (!window_) return false;
-    // The driver stays loaded until the process ends. SDL unloads it with the last
-    // GL window, and Mesa leaves allocations behind that nothing could trace then.
-    static const bool driverKept = SDL_GL_LoadLibrary(nullptr) == 0;
-    (void)driverKept;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -139,6 +137,7 @@ bool ZC_GL_DEVICE::createContext() {
         return false;
     }
     context_ = context;
+    keepGraphicsDriverLoaded();
     if (epoxy_gl_version() < 21) {
         std::fprintf(stderr, "render device: OpenGL 2.1 is needed, the driver has %d.%d\n", epoxy_gl_version() / 10,
                      epoxy_gl_version() % 10);

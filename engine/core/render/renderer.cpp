@@ -1,11 +1,11 @@
 #include "engine/core/render/renderer.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
+#include "engine/core/hooks.h"
+#include "engine/core/platform/main_window.h"
 #include "engine/core/platform/message_box.h"
 #include "engine/core/render/gl_device.h"
 #include "engine/core/render/particle.h"
@@ -20,15 +20,11 @@ constexpr int kLargestTextureSide = 16384;
 
 int indexCapacityFor(int vertexCapacity) { return (vertexCapacity - 2) * 3; }
 
+// The desktop as the main window measured it; without one the logical size stands in.
 void desktopSize(int fallbackWidth, int fallbackHeight, int& outWidth, int& outHeight) {
-    SDL_DisplayMode mode;
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-        outWidth = mode.w;
-        outHeight = mode.h;
-    } else {
-        outWidth = fallbackWidth;
-        outHeight = fallbackHeight;
-    }
+    const bool measured = gDesktopWidth > 0 && gDesktopHeight > 0;
+    outWidth = measured ? gDesktopWidth : fallbackWidth;
+    outHeight = measured ? gDesktopHeight : fallbackHeight;
 }
 
 }  // namespace
@@ -125,6 +121,7 @@ void ZC_RENDERER::resetDevice() {
     device->setView(view);
     buildProjection();
     camera = cameraA.get();
+    callHook(HOOK_DEVICE_RESET);
 }
 
 void ZC_RENDERER::buildProjection() {

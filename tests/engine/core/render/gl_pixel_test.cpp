@@ -6,6 +6,7 @@
 #include "engine/core/render/particle.h"
 #include "engine/core/render/renderer.h"
 #include "gl_window.h"
+#include "scoped_desktop.h"
 #include "test_images.h"
 
 namespace {
@@ -158,11 +159,8 @@ protected:
 
 TEST_F(Letterboxed, ScaledFullscreenKeepsTheProportionsWithBarsAtTheSides) {
     // A desktop of 1280 by 720: the 1024 by 768 picture becomes 960 by 720 between bars of 160.
-    renderer.fullscreen = true;
-    renderer.desktopScaling = true;
-    renderer.backBufferWidth = 1280;
-    renderer.backBufferHeight = 720;
-    renderer.resetDevice();
+    ScopedDesktop desktop(1280, 720);
+    renderer.setMode(1024, 768, true, true);
     ASSERT_EQ(renderer.beginFrame(), 1);
     drawQuad(renderer, renderer.defaultTexture, RS_DEFAULT_MESH & ~RS_TEXTURED, 0, 0, 1024, 768, 0xFFFFFFFF);
     for (int y : {0, 360, 719}) {

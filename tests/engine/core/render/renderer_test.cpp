@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <numbers>
 #include <thread>
 #include <vector>
 
+#include "engine/core/hooks.h"
 #include "engine/core/platform/message_box.h"
 #include "engine/core/render/particle.h"
 #include "engine/core/result_codes.h"
 #include "recording_renderer.h"
+#include "scoped_desktop.h"
 #include "test_images.h"
 
 namespace {
@@ -343,6 +346,38 @@ TEST_F(Frames, SetModeResetsOnlyOnAChange) {
     EXPECT_EQ(device->resets, resets + 1);
     EXPECT_EQ(renderer.backBufferWidth, 800);
     EXPECT_EQ(renderer.cameraA->position[0], 400);
+}
+
+TEST_F(Frames, ScaledFullscreenTakesTheDesktopAsItsBackBuffer) {
+    {
+        ScopedDesktop desktop(1920, 1080);
+        renderer.setMode(1024, 768, true, true);
+    }
+    EXPECT_EQ(device->calls.front(), "reset 1920x1080 fullscreen");
+    EXPECT_FLOAT_EQ(renderer.letterbox.m[0][0], 0.75f);
+    EXPECT_EQ(std::memcmp(&device->projection, &renderer.projection, sizeof(ZS_MATRIX)), 0);
+    EXPECT_FLOAT_EQ(renderer.projection.m[1][1], ZS_MATRIX::perspectiveFovLH(std::numbers::pi_v<float> / 4, 1, 1, 2).m[1][1])
+        << "the height keeps its scale";
+
+    renderer.setMode(1024, 768, true, false);
+    EXPECT_EQ(device->callsStartingWith("reset").back(), "reset 1024x768 fullscreen") << "without scaling the picture keeps its own size";
+}
+
+int deviceResets = 0;
+int countDeviceReset(intptr_t) { return ++deviceResets; }
+
+TEST_F(Frames, EveryResetCallsTheDeviceResetHook) {
+    setHook(HOOK_DEVICE_RESET, countDeviceReset);
+    deviceResets = 0;
+    renderer.setMode(800, 600, false, false);
+    EXPECT_EQ(deviceResets, 1);
+    device->nextCooperation = Device::COOPERATION_NEEDS_RESET;
+    EXPECT_EQ(renderer.beginFrame(), RC_RESET);
+    EXPECT_EQ(deviceResets, 2);
+    device->failReset = true;
+    renderer.resetDevice();
+    EXPECT_EQ(deviceResets, 2) << "a failed reset has re-created nothing";
+    freeHook(HOOK_DEVICE_RESET);
 }
 
 TEST(Letterbox, BarsOnTheLongerSidesOnlyInScaledFullscreen) {
