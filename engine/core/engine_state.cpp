@@ -4,9 +4,9 @@ namespace ZOR {
 
 ZS_APP_STATE* engineAppStateInit() {
     // One record for the whole process; its strings go when the process ends.
+    // A fresh record also reads the clock into its loop timer.
     static ZS_APP_STATE record;
     record = ZS_APP_STATE();
-    record.loopTimer = ZC_FRAME_TIMER();
     gInput = nullptr;
     gMainWindow = nullptr;
     gRenderer = nullptr;

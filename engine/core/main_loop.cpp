@@ -75,10 +75,7 @@ void engineRun() {
     gAppState->soundThread = startThread(soundStreamThread, 0);
     gAppState->running = true;
     callHook(HOOK_START);
-    while (gAppState->running) {
-        engineUpdateStep();
-        if (!gAppState->running) break;
-        engineDrawStep();
+    while (engineStepOnce(0) == RC_OK) {
     }
     callHook(HOOK_SHUTDOWN);
 }

@@ -1,11 +1,11 @@
 #include "game/app/app_hooks.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/engine.h"
 #include "engine/core/platform/files.h"
 #include "engine/core/render/renderer.h"
+#include "engine/core/resources/file_system.h"
 #include "engine/core/result_codes.h"
 #include "game/app/frame_clock.h"
 
@@ -44,11 +44,14 @@ int onAppInit(intptr_t) {
     gFrameTimer->maxDelta = 1.0f / 30.0f;
 
     // The configuration's start-up takes the game into its Resources folder;
-    // until it exists, go there directly.
-    if (!plat::setCurrentDirectory("Resources")) {
+    // until it exists, the resource paths do. They are built once, from the
+    // start folder, so the game must not move before they are: a second
+    // "Resources" would be looked for inside the first.
+    if (plat::pathKind("Resources") != plat::PathKind::Directory) {
         std::fprintf(stderr, "The Resources folder was not found in %s\n", plat::currentDirectory().c_str());
         return ZOR::RC_LOAD_FAIL;
     }
+    resourcePaths();
     // Next: the exit-action files are checked and the loading screen starts
     // the loader thread.
     return 1;

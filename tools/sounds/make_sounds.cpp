@@ -25,15 +25,15 @@ long at(float seconds) { return static_cast<long>(seconds * RATE); }
 // One synthesised note; frequencies by MIDI number.
 Signal voice(float frequency, float seconds, float amplitude, float attack, float decay, float brightness,
              float glide = 0.0f) {
-    Note spec;
-    spec.frequency = frequency;
-    spec.seconds = seconds;
-    spec.amplitude = amplitude;
-    spec.attack = attack;
-    spec.decay = decay;
-    spec.brightness = brightness;
-    spec.glide = glide;
-    return note(spec, RATE);
+    Note shape;
+    shape.frequency = frequency;
+    shape.seconds = seconds;
+    shape.amplitude = amplitude;
+    shape.attack = attack;
+    shape.decay = decay;
+    shape.brightness = brightness;
+    shape.glide = glide;
+    return note(shape, RATE);
 }
 
 Signal bell(int midi, float seconds, float amplitude, float decay) {

@@ -25,20 +25,20 @@ std::vector<float> interleave(const Signal& mono, int channels) {
     return out;
 }
 
-Signal note(const Note& spec, int rate) {
-    const long count = std::lround(spec.seconds * rate);
+Signal note(const Note& shape, int rate) {
+    const long count = std::lround(shape.seconds * rate);
     Signal out(static_cast<size_t>(std::max(0L, count)));
     double phase = 0.0;
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double frequency = spec.frequency * (1.0 + spec.glide * t);
+        const double frequency = shape.frequency * (1.0 + shape.glide * t);
         phase += TWO_PI * frequency / rate;
         // A 5 ms release at the end: a note cut off mid-wave clicks.
-        const double release = std::min(1.0, (spec.seconds - t) / 0.005);
+        const double release = std::min(1.0, (shape.seconds - t) / 0.005);
         const double envelope =
-            release * (t < spec.attack ? t / spec.attack : std::exp(-spec.decay * (t - spec.attack)));
-        const double voice = std::sin(phase) + spec.brightness * (0.6 * std::sin(2.0 * phase) + 0.3 * std::sin(3.0 * phase));
-        out[i] = static_cast<float>(spec.amplitude * envelope * voice / (1.0 + 0.9 * spec.brightness));
+            release * (t < shape.attack ? t / shape.attack : std::exp(-shape.decay * (t - shape.attack)));
+        const double voice = std::sin(phase) + shape.brightness * (0.6 * std::sin(2.0 * phase) + 0.3 * std::sin(3.0 * phase));
+        out[i] = static_cast<float>(shape.amplitude * envelope * voice / (1.0 + 0.9 * shape.brightness));
     }
     return out;
 }

@@ -23,7 +23,7 @@ struct Note {
     float brightness = 0.3f; // weight of the second and third harmonics
     float glide = 0.0f;      // frequency change per second, as a factor of frequency
 };
-Signal note(const Note& spec, int rate);
+Signal note(const Note& shape, int rate);
 
 // Filtered noise burst (clicks, ticks): decay as in Note.
 Signal noiseBurst(float seconds, float decay, float amplitude, float smoothing, int rate, uint32_t seed);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/platform/graphics_driver.h"
 #include "engine/core/platform/letterbox.h"
 
 int gDesktopWidth = 0;
@@ -46,6 +47,7 @@ int ZC_MAIN_WINDOW::create(const char* titleUtf8) {
     handle = SDL_CreateWindow(titleUtf8 ? titleUtf8 : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!handle) return -1;
+    ZOR::keepGraphicsDriverLoaded();
     // The game reads keys, not composed text.
     SDL_StopTextInput();
     windowedStyle();

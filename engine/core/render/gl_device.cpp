@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/render/graphics_driver.h"
+#include "engine/core/platform/graphics_driver.h"
 
 namespace ZOR {
 

@@ -12,12 +12,6 @@ namespace ZOR {
 
 namespace {
 
-// The library checks its build once per process; every reader shares the answer.
-bool lzoInitialised() {
-    static const bool ready = (lzo_init() == LZO_E_OK);
-    return ready;
-}
-
 // An LZO1X stream yields at most 255 bytes per input byte (a run of zero
 // bytes in a match length adds 255 each), so 256 per byte bounds every stream.
 constexpr uint64_t kMaxExpansion = 256;
@@ -26,6 +20,11 @@ constexpr uint64_t kMaxExpansion = 256;
 constexpr uint64_t kMaxContentSize = static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) - 1;
 
 }  // namespace
+
+bool ZC_PACKED_FILE::lzoLibraryReady() {
+    static const bool ready = (lzo_init() == LZO_E_OK);
+    return ready;
+}
 
 ZC_PACKED_FILE::~ZC_PACKED_FILE() {
     close();
@@ -58,7 +57,7 @@ bool ZC_PACKED_FILE::open(const char* path) {
     size_ = static_cast<uint32_t>(stored[0]) | static_cast<uint32_t>(stored[1]) << 8 |
             static_cast<uint32_t>(stored[2]) << 16 | static_cast<uint32_t>(stored[3]) << 24;
     if (!lzoReady_) {
-        if (!lzoInitialised()) {
+        if (!lzoLibraryReady()) {
             close();
             return false;
         }

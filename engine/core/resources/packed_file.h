@@ -35,6 +35,10 @@ public:
     // they allocate the buffer, so a lying header costs no memory.
     bool sizeIsPlausible() const;
 
+    // The LZO library checks its build once per process; the reader and the
+    // writer share the answer.
+    static bool lzoLibraryReady();
+
 private:
     bool readPacked(void* buffer);
 

@@ -11,8 +11,7 @@
 namespace ZOR {
 
 std::vector<unsigned char> packZorlzo(const void* content, size_t size) {
-    static const bool ready = (lzo_init() == LZO_E_OK);
-    if (!ready || size > std::numeric_limits<uint32_t>::max()) return {};
+    if (!ZC_PACKED_FILE::lzoLibraryReady() || size > std::numeric_limits<uint32_t>::max()) return {};
 
     const size_t header = ZC_PACKED_FILE::kHeaderSize;
     // LZO1X's documented worst case for incompressible input.

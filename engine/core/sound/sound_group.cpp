@@ -66,10 +66,6 @@ void ZC_SOUND_GROUP::playNextWhenDone() {
     startSound(current->sound);
 }
 
-}  // namespace ZOR
-
-namespace ZOR {
-
 int ZC_SOUND_GROUP::loadSounds() {
     for (auto& [key, entry] : entries) {
         if (entry->sound) continue;

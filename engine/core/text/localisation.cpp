@@ -52,7 +52,6 @@ void ZC_STRING_TABLE::loadRows(const pugi::xml_node& firstRow) {
         }
         entries_.push_back(std::move(entry));
     }
-    count_ = static_cast<int32_t>(entries_.size());
 }
 
 std::string ZC_STRING_TABLE::lookup(const std::string& key) const {
@@ -72,7 +71,6 @@ WString ZC_STRING_TABLE::lookupWideByString(const std::string& key) const {
 
 void ZC_STRING_TABLE::clear() {
     entries_.clear();
-    count_ = 0;
 }
 
 ZC_LANGUAGE::~ZC_LANGUAGE() {

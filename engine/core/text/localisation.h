@@ -39,14 +39,13 @@ public:
     virtual void clear();
 
     const std::vector<ZS_STRING_ENTRY>& entries() const { return entries_; }
-    int32_t count() const { return count_; }
+    int32_t count() const { return static_cast<int32_t>(entries_.size()); }
 
     int32_t keyColumn = 1;
     int32_t valueColumn = 2;
 
 private:
     std::vector<ZS_STRING_ENTRY> entries_;
-    int32_t count_ = 0;
 };
 
 class ZC_LANGUAGE {

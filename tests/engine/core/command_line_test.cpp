@@ -74,6 +74,31 @@ TEST(ProgramMain, ParsesTheCommandLineAndAnswersTheMainHook) {
     gCommandLine = nullptr;
 }
 
+// Click callbacks go through invokeHook: the object when there is one, else
+// the record's user data; the key hooks always receive their code, 0 included.
+TEST(Hooks, CallsGiveTheObjectTheUserDataOrTheCode) {
+    auto echo = [](intptr_t value) { return static_cast<int>(value); };
+    ZOR::ZS_HOOK* hook = ZOR::newHook(echo);
+    hook->userData = 5;
+    ZOR::ZS_HOOK empty;
+    EXPECT_EQ(ZOR::invokeHook(nullptr, 3), ZOR::RC_NO_HANDLER);
+    EXPECT_EQ(ZOR::invokeHook(&empty, 3), 0);
+    EXPECT_EQ(ZOR::invokeHook(hook, 3), 3);
+    EXPECT_EQ(ZOR::invokeHook(hook, 0), 5);
+
+    EXPECT_EQ(ZOR::callHook(ZOR::HOOK_ERROR), ZOR::RC_NO_HANDLER);
+    EXPECT_EQ(ZOR::callKeyHook(ZOR::HOOK_KEY_DOWN, 13), ZOR::RC_NO_HANDLER);
+    ZOR::setHook(ZOR::HOOK_KEY_DOWN, echo);
+    gHooks[ZOR::HOOK_KEY_DOWN]->userData = 5;
+    EXPECT_EQ(ZOR::callHook(ZOR::HOOK_KEY_DOWN), 5);
+    EXPECT_EQ(ZOR::callKeyHook(ZOR::HOOK_KEY_DOWN, 13), 13);
+    EXPECT_EQ(ZOR::callKeyHook(ZOR::HOOK_KEY_DOWN, 0), 0);
+    gHooks[ZOR::HOOK_KEY_DOWN]->function = nullptr;
+    EXPECT_EQ(ZOR::callKeyHook(ZOR::HOOK_KEY_DOWN, 13), 0);
+    ZOR::freeHook(ZOR::HOOK_KEY_DOWN);
+    delete hook;
+}
+
 // Linux keeps the low 8 bits of -100500: 108.
 TEST(ExitOnCloseDeathTest, EndsTheProcessWithTheFailureCode) {
     EXPECT_EXIT(ZOR::exitOnClose(0), ::testing::ExitedWithCode(ZOR::RC_APP_EXIT_FAIL & 0xFF), "");

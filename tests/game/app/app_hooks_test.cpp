@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/platform/files.h"
+#include "engine/core/resources/file_system.h"
 #include "engine/core/result_codes.h"
 #include "game/app/app_hooks.h"
 
@@ -31,6 +32,9 @@ TEST_F(AppHooks, InitPacesAtSixtyClampsAndEntersResources) {
     EXPECT_EQ(gAppState->maxFps, 60);
     EXPECT_FLOAT_EQ(gFrameTimer->maxDelta, 1.0f / 30.0f);
     EXPECT_EQ(plat::currentDirectory(), startFolder_ + "/Resources");
+    // The repository resolves against the same folder, not one inside it.
+    EXPECT_EQ(resourcePaths().resourcesFolder, startFolder_ + "/Resources/");
+    EXPECT_EQ(resourcePaths().workingFolder, startFolder_ + "/Resources/");
 }
 
 TEST_F(AppHooks, InitFailsOutsideTheGamesFolder) {

@@ -14,19 +14,14 @@ namespace {
 using ZOR::ZC_RESOURCE_ITEM;
 using ZOR::ZC_SOUND;
 
-std::string tone(float seconds) {
-    const std::vector<uint8_t> bytes = soundtest::oggTone(seconds);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 class SoundItemTest : public restest::ResourceTest {
 protected:
     void SetUp() override {
         restest::ResourceTest::SetUp();
         system = new ZOR::ZC_SOUND_SYSTEM;
         ASSERT_EQ(system->open(), 1);
-        restest::writeFile("data/tone.ogg", tone(0.3f));
-        restest::writeFile("data/long.ogg", tone(2.0f));
+        restest::writeFile("data/tone.ogg", soundtest::oggToneFile(0.3f));
+        restest::writeFile("data/long.ogg", soundtest::oggToneFile(2.0f));
         restest::writeFile("data/noise.ogg", "not an ogg stream");
         ASSERT_EQ(gRepository->mount("data"), 1);
     }

@@ -27,6 +27,11 @@ std::vector<uint8_t> oggTone(float seconds, int rate, int channels, float freque
                                    channels, rate);
 }
 
+std::string oggToneFile(float seconds) {
+    const std::vector<uint8_t> bytes = oggTone(seconds);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 StreamingThread::StreamingThread()
     : thread([this] {
           while (!stopRequested.load()) {

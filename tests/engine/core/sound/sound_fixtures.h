@@ -13,6 +13,8 @@ namespace soundtest {
 
 // A sine tone of 440 Hz at half scale.
 std::vector<uint8_t> oggTone(float seconds, int rate = 44100, int channels = 2, float frequency = 440.0f);
+// The same tone as the content of a resource file.
+std::string oggToneFile(float seconds);
 
 // Runs the sound system's streaming pass every 10 ms until stopped.
 class StreamingThread {

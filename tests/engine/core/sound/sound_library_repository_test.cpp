@@ -18,11 +18,6 @@ using namespace ZOR;
 
 namespace {
 
-std::string toneFile(float seconds) {
-    const std::vector<uint8_t> bytes = soundtest::oggTone(seconds);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 class SoundLibraryRepositoryTest : public restest::ResourceTest {
 protected:
     void SetUp() override {
@@ -40,8 +35,8 @@ protected:
 };
 
 TEST_F(SoundLibraryRepositoryTest, GroupLoadsItsSoundsByResourceName) {
-    restest::writeFile("sfx/a.ogg", toneFile(0.2f));
-    restest::writeFile("sfx/b.ogg", toneFile(0.2f));
+    restest::writeFile("sfx/a.ogg", soundtest::oggToneFile(0.2f));
+    restest::writeFile("sfx/b.ogg", soundtest::oggToneFile(0.2f));
     restest::writeFile("sfx/bad.ogg", "garbage");
     ASSERT_EQ(gRepository->mountPackage("sfx"), RC_OK);
     pugi::xml_document document;

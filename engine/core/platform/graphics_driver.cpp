@@ -1,4 +1,4 @@
-#include "engine/core/render/graphics_driver.h"
+#include "engine/core/platform/graphics_driver.h"
 
 #include <dlfcn.h>
 #include <link.h>

@@ -8,7 +8,7 @@
 
 namespace ZOR {
 
-// Call once the OpenGL driver is loaded (after the first GL window exists); later calls change nothing.
+// Call once the OpenGL driver may be loaded (after a GL window or context is made); later calls change nothing.
 void keepGraphicsDriverLoaded();
 
 }  // namespace ZOR
