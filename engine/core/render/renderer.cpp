@@ -20,6 +20,9 @@ constexpr int kLargestTextureSide = 16384;
 
 int indexCapacityFor(int vertexCapacity) { return (vertexCapacity - 2) * 3; }
 
+// The texture a submission binds: its own when its word asks for one, else none.
+ZS_TEXTURE* textureToBind(ZS_TEXTURE* texture, RenderState state) { return (state & RS_TEXTURED) ? texture : nullptr; }
+
 // The desktop as the main window measured it; without one the logical size stands in.
 void desktopSize(int fallbackWidth, int fallbackHeight, int& outWidth, int& outHeight) {
     const bool measured = gDesktopWidth > 0 && gDesktopHeight > 0;
@@ -187,7 +190,9 @@ void ZC_RENDERER::drawTriangles(const ZS_VERTEX* vertices, ZS_TEXTURE* texture, 
         return;
     }
 
-    if (renderStateDiffers(state, currentState) || texture != currentTexture ||
+    // Compared with what would be bound: meshes that carry a texture but do not
+    // ask for it share a batch instead of flushing one each.
+    if (renderStateDiffers(state, currentState) || textureToBind(texture, state) != currentTexture ||
         batchVertices + vertexCount > vertexCapacity || batchIndices + indexCount > indexCapacityFor(vertexCapacity)) {
         startBatch(texture, state);
     }
@@ -205,7 +210,7 @@ void ZC_RENDERER::drawTriangles(const ZS_VERTEX* vertices, ZS_TEXTURE* texture, 
 
 void ZC_RENDERER::startBatch(ZS_TEXTURE* texture, RenderState state) {
     flush();
-    ZS_TEXTURE* bound = (state & RS_TEXTURED) && texture ? texture : nullptr;
+    ZS_TEXTURE* bound = textureToBind(texture, state);
     bindTexture(bound);
     currentTexture = bound;
     applyRenderState(state);

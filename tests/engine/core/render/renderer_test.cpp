@@ -182,6 +182,12 @@ TEST_F(Batching, TextureIsBoundOnlyWhenTheWordAsksForIt) {
     renderer.flush();
     EXPECT_EQ(device->draws.back().texture, 0u);
     EXPECT_EQ(renderer.currentTexture, nullptr);
+    // Nothing is bound for them, so such meshes share one batch.
+    device->clearLog();
+    submitQuad(texture, RS_DEFAULT_MESH & ~RS_TEXTURED);
+    submitQuad(texture, RS_DEFAULT_MESH & ~RS_TEXTURED);
+    renderer.flush();
+    EXPECT_EQ(device->draws.size(), 1u);
     submitQuad(texture, RS_DEFAULT_MESH);
     renderer.flush();
     EXPECT_NE(device->draws.back().texture, 0u);
