@@ -249,6 +249,10 @@ void ZC_GL_DEVICE::setAddressing(bool wrapU, bool wrapV) {
 }
 
 void ZC_GL_DEVICE::setAntialias(bool on) {
+    // The renderer passes this bit on with every change of state; only a change reaches the driver.
+    const int wanted = on ? 1 : 0;
+    if (wanted == antialias_) return;
+    antialias_ = wanted;
     if (on) {
         glEnable(GL_MULTISAMPLE);
         glEnable(GL_LINE_SMOOTH);

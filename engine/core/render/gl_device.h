@@ -66,6 +66,7 @@ private:
     float maxAnisotropy_ = 1;
 
     bool pointSprites_ = false;
+    int antialias_ = -1;  // -1 until first set: the context's own default is not assumed
     Sampler sampler_;
     TextureId boundTexture_ = 0;
     std::unordered_map<TextureId, Sampler> textureSamplers_;
