@@ -72,6 +72,15 @@ Shape unite(Shape a, Shape b) {
     return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
 }
 
+// The rounded square of a cell, centred, `halfSide` from its centre to each side.
+Shape cellTile(int size, float halfSide) {
+    const float c = size * 0.5f;
+    return roundedRect(c, c, halfSide, halfSide, size * 0.1f);
+}
+
+// The tile that fills the cell but for a margin of one pixel.
+Shape fullTile(int size) { return cellTile(size, size * 0.5f - 1.0f); }
+
 Paint solid(Colour c) {
     return [=](float, float) { return c; };
 }
@@ -139,8 +148,9 @@ Strip pictureCell(int size) {
     for (int frame = 0; frame < 4; ++frame) {
         const float h = std::min(half * scales[frame], c);
         const Paint gradient = [=](float, float y) { return mix(top, bottom, std::clamp((y - (c - h)) / (2 * h), 0.0f, 1.0f)); };
-        strip.draw(frame, roundedRect(c, c, h, h, size * 0.1f), gradient);
-        strip.draw(frame, outline(roundedRect(c, c, h, h, size * 0.1f), 1.0f), solid(rgb(0x141B2A)), 0.8f);
+        const Shape tile = cellTile(size, h);
+        strip.draw(frame, tile, gradient);
+        strip.draw(frame, outline(tile, 1.0f), solid(rgb(0x141B2A)), 0.8f);
     }
     return strip;
 }
@@ -149,14 +159,13 @@ Strip pictureCell(int size) {
 // strokes are drawn one after the other.
 Strip crossCell(int size) {
     Strip strip(size, 4);
-    const float c = size * 0.5f;
     const float inset = size * 0.28f;
     const float width = std::max(2.0f, size * 0.09f);
     const Colour ink = rgb(0x8C5A4E);
     const float lo = inset, hi = size - inset;
     const float progress[4][2] = {{0.5f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.5f}, {1.0f, 1.0f}};
     for (int frame = 0; frame < 4; ++frame) {
-        strip.draw(frame, roundedRect(c, c, c - 1.0f, c - 1.0f, size * 0.1f), solid(rgb(0x8C7F78, 0.16f)));
+        strip.draw(frame, fullTile(size), solid(rgb(0x8C7F78, 0.16f)));
         const float first = progress[frame][0], second = progress[frame][1];
         strip.draw(frame, segment(lo, lo, lo + (hi - lo) * first, lo + (hi - lo) * first, width), solid(ink));
         if (second > 0.0f)
@@ -183,8 +192,7 @@ Strip openingFlash(int size) {
 Strip errorFlash(int size) {
     constexpr int kFrames = 6;
     Strip strip(size, kFrames);
-    const float c = size * 0.5f;
-    const Shape tile = roundedRect(c, c, c - 1.0f, c - 1.0f, size * 0.1f);
+    const Shape tile = fullTile(size);
     for (int frame = 0; frame < kFrames; ++frame) {
         const float t = frame / float(kFrames - 1);
         strip.draw(frame, tile, solid(rgb(0xE0412F)), 0.6f * (1.0f - t));
@@ -196,8 +204,7 @@ Strip errorFlash(int size) {
 // Preview of the square tool over a cell of the selection.
 Strip selectionYes(int size) {
     Strip strip(size, 1);
-    const float c = size * 0.5f;
-    const Shape tile = roundedRect(c, c, c - 1.0f, c - 1.0f, size * 0.1f);
+    const Shape tile = fullTile(size);
     strip.draw(0, tile, solid(rgb(0x4A78C8)), 0.35f);
     strip.draw(0, outline(tile, std::max(1.5f, size * 0.07f)), solid(rgb(0x2F5BA8)), 0.85f);
     return strip;
@@ -206,8 +213,7 @@ Strip selectionYes(int size) {
 // Preview of the cross tool over a cell of the selection.
 Strip selectionNo(int size) {
     Strip strip(size, 1);
-    const float c = size * 0.5f;
-    const Shape tile = roundedRect(c, c, c - 1.0f, c - 1.0f, size * 0.1f);
+    const Shape tile = fullTile(size);
     const float lo = size * 0.3f, hi = size - lo, width = std::max(1.5f, size * 0.07f);
     strip.draw(0, tile, solid(rgb(0xB07A6A)), 0.3f);
     strip.draw(0, outline(tile, std::max(1.5f, size * 0.07f)), solid(rgb(0x8C5A4E)), 0.8f);
