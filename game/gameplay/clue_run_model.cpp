@@ -4,6 +4,7 @@
 
 #include "engine/scene/events/event_dispatcher.h"
 #include "game/gameplay/element.h"
+#include "game/gameplay/open_command.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ bool isPicture(const gcElement* cell) {
 gcClueRunModel::gcClueRunModel(ZOR::ZC_EVENT_DISPATCHER* hub) : hub_(hub) {
     listen<void(gcElement*)>(ZOR::EV_CELL_OPENED_CORRECT, Closure<void(gcElement*)>::bind<&gcClueRunModel::onCellOpened>(this));
     listen<void(gcElement*)>(ZOR::EV_CELL_OPENED_WRONG, Closure<void(gcElement*)>::bind<&gcClueRunModel::onCellOpened>(this));
-    using CellList = const std::vector<gcElement*>*;
-    listen<void(CellList)>(ZOR::EV_CELLS_TAKEN_BACK, Closure<void(CellList)>::bind<&gcClueRunModel::onCellsTakenBack>(this));
+    listen<void(gcCellList)>(ZOR::EV_CELLS_TAKEN_BACK, Closure<void(gcCellList)>::bind<&gcClueRunModel::onCellsTakenBack>(this));
     if (hub_ != nullptr) hub_->addListener(this);
 }
 

@@ -5,12 +5,6 @@
 #include "engine/scene/events/event_dispatcher.h"
 #include "game/gameplay/element.h"
 
-namespace {
-
-using CellList = const std::vector<gcElement*>*;
-
-}  // namespace
-
 gcCommand_Open::gcCommand_Open(float delay, const std::vector<gcElement*>& cells, GEElement::Type tool,
                                ZOR::ZC_EVENT_DISPATCHER* hub)
     : ZICommandBase("open"), mCells(cells), mTool(tool), mDelay(delay), mHub(hub) {}
@@ -31,7 +25,7 @@ bool gcCommand_Open::execute() {
 
 void gcCommand_Open::undo() {
     for (gcElement* cell : mCells) cell->opened = false;
-    if (mHub != nullptr) mHub->send<void(CellList)>(ZOR::EV_CELLS_TAKEN_BACK, CellList(&mCells));
+    if (mHub != nullptr) mHub->send<void(gcCellList)>(ZOR::EV_CELLS_TAKEN_BACK, gcCellList(&mCells));
 }
 
 bool gcCommand_Open::isComplete() {
@@ -53,7 +47,7 @@ void gcCommand_Open::onCellOpened(gcElement* cell, bool correct) {
     if (mReported == int(mCells.size()) && mHub != nullptr) {
         // A listener may take the command back here, so nothing of it is
         // touched after this call.
-        mHub->send<void(CellList)>(mAllCorrect ? ZOR::EV_OPEN_COMMAND_CORRECT : ZOR::EV_OPEN_COMMAND_WRONG,
-                                   CellList(&mCells));
+        mHub->send<void(gcCellList)>(mAllCorrect ? ZOR::EV_OPEN_COMMAND_CORRECT : ZOR::EV_OPEN_COMMAND_WRONG,
+                                   gcCellList(&mCells));
     }
 }

@@ -13,6 +13,10 @@ namespace ZOR {
 class ZC_EVENT_DISPATCHER;
 }
 
+// What the events about a whole command (its result, its undo) carry: the
+// command's cells. Senders and listeners must agree on it to the letter.
+using gcCellList = const std::vector<gcElement*>*;
+
 class gcCommand_Open : public ZICommandBase {
 public:
     // `hub` hears the command's events; without one the cells still open.
