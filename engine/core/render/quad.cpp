@@ -1,7 +1,5 @@
 #include "engine/core/render/quad.h"
 
-#include "engine/core/engine_globals.h"
-#include "engine/core/render/renderer.h"
 #include "engine/core/render/texture.h"
 #include "engine/core/render/transform.h"
 
