@@ -185,3 +185,28 @@ TEST(PlayerByteStream, RoundTripsAndRefusesImpossibleLengths) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerTemplate, ShippedTemplateGivesTheStartingProfile) {
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(NONOGRAM_SOURCE_DIR "/Resources/data/share/main/other/player.xml"));
+    TestWallClock clock;
+    gcPlayer player;
+    player.readXml(document.document_element());
+    EXPECT_EQ(player.sound_volume, 0.8f);
+    EXPECT_EQ(player.music_volume, 0.8f);
+    EXPECT_TRUE(player.game_cursor);
+    EXPECT_FALSE(player.passed_tutorial);
+    EXPECT_FALSE(player.inapp_bought);
+    EXPECT_EQ(player.itemCount("error"), 3);
+    EXPECT_EQ(player.itemCount("hint_start"), 2);
+    EXPECT_EQ(player.itemCount("life"), 5);
+    EXPECT_EQ(player.health.count, 5);
+    EXPECT_EQ(player.health.time_refill_heart, 1800);
+    EXPECT_TRUE(player.health.stamps.empty());
+    EXPECT_FALSE(player.health.increment);
+    EXPECT_EQ(player.statistic.getInt("money"), 0);
+}
+
+}  // namespace
