@@ -5,11 +5,11 @@
 #include <pugixml.hpp>
 
 #include "engine/core/platform/input.h"
-#include "engine/core/property_map.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/text/conversions.h"
 #include "engine/scene/events/event_dispatcher.h"
 #include "game/gameplay/element.h"
+#include "game/gameplay/gameplay_files.h"
 #include "game/gameplay/level_settings.h"
 #include "game/gameplay/line_step.h"
 #include "game/gameplay/open_command.h"
@@ -30,8 +30,8 @@ gcElementsEffectKind effectKindFromName(const std::string& name) {
     return EFFECT_RANDOM;
 }
 
-gcProcess::gcProcess(gcLevelSettings* settings, ZOR::ZC_EVENT_DISPATCHER* hub, const ZCPropertyMap* files)
-    : clueRuns(hub), settings_(settings), hub_(hub), files_(files) {
+gcProcess::gcProcess(gcLevelSettings* settings, ZOR::ZC_EVENT_DISPATCHER* hub)
+    : clueRuns(hub), settings_(settings), hub_(hub) {
     for (int key = LIST_ALL; key <= LIST_SELECTED; ++key) lists_[gcElementListKey(key)];
     listen<void()>(ZOR::EV_LEVEL_LOADED, Closure<void()>::bind<&gcProcess::onLevelLoaded>(this));
     listen<void(gcElement*)>(ZOR::EV_CELL_OPENED_CORRECT, Closure<void(gcElement*)>::bind<&gcProcess::onCellOpened>(this));
@@ -64,9 +64,7 @@ bool gcProcess::load(const pugi::xml_node& gElements) {
 }
 
 bool gcProcess::loadNumbers() {
-    const std::string name = files_ != nullptr ? files_->getText("numbers") : std::string();
-    pugi::xml_document* document = getResourceXml(name);
-    if (document == nullptr) fatalLoadError("gameplay.numbers");
+    pugi::xml_document* document = loadGameplayFile("numbers");
     const pugi::xml_node root = document->document_element();
     const gcLevelSettings& s = *settings_;
     const bool loaded = leftPanel.load(root.child("numbersLeft"), s.blockShift.y, s.cellSize.y, s.grid.y, s.block.y) &&

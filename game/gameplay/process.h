@@ -19,7 +19,6 @@
 
 class gcElement;
 class gcLevelSettings;
-class ZCPropertyMap;
 
 namespace pugi {
 class xml_node;
@@ -50,16 +49,16 @@ public:
     using Cells = std::vector<gcElement*>;
     using Tokens = std::deque<std::string>;
 
-    // `files` names the gameplay files by key ("numbers"); the board hears
-    // and sends its events through `hub`. All three must outlive the board.
-    gcProcess(gcLevelSettings* settings, ZOR::ZC_EVENT_DISPATCHER* hub, const ZCPropertyMap* files);
+    // The board hears and sends its events through `hub`; both must outlive it.
+    gcProcess(gcLevelSettings* settings, ZOR::ZC_EVENT_DISPATCHER* hub);
     virtual ~gcProcess();
     gcProcess(const gcProcess&) = delete;
     gcProcess& operator=(const gcProcess&) = delete;
 
     // --- a level
     // Starts from an empty board (a level that failed to load must leave
-    // nothing behind), reads the numbers file and the cells, then chooses the
+    // nothing behind), reads the numbers file (named by the gameplay file's
+    // "numbers") and the cells, then chooses the
     // bonus cells and lays out the clues. False when either file part fails.
     bool load(const pugi::xml_node& gElements);
     bool loadNumbers();
@@ -142,6 +141,5 @@ private:
     std::map<gcElementListKey, Cells> lists_;
     gcLevelSettings* settings_;
     ZOR::ZC_EVENT_DISPATCHER* hub_;
-    const ZCPropertyMap* files_;
     bool selecting_ = false;
 };

@@ -17,6 +17,7 @@
 #include "game/gameplay/level_settings.h"
 #include "game/gameplay/open_command.h"
 #include "game/gameplay/process.h"
+#include "game/progress/settings.h"
 #include "tests/engine/core/render/drawables_fixture.h"
 
 namespace boardtest {
@@ -112,9 +113,9 @@ protected:
         for (const char* name : {"block", "yes", "no"}) drawtest::writePng(std::string("gameplay/") + name + ".png", 30, 30, 0xFF808080);
         drawtest::writePng("gameplay/strike.png", 4, 2, 0xFFFF0000);
         mount("gameplay");
-        files.setText("numbers", "gameplay numbers.xml");
+        ZCSettings::instance().gameplayConfig.setText("numbers", "gameplay numbers.xml");
         input = std::make_unique<ZOR::ZC_INPUT>();
-        process = std::make_unique<gcProcess>(&settings, &hub, &files);
+        process = std::make_unique<gcProcess>(&settings, &hub);
         log = std::make_unique<boardtest::EventLog>(hub);
     }
     void TearDown() override {
@@ -162,7 +163,6 @@ protected:
 
     ZOR::ZC_EVENT_DISPATCHER hub;
     gcLevelSettings settings;
-    ZCPropertyMap files;
     pugi::xml_document level;
     std::unique_ptr<ZOR::ZC_INPUT> input;
     std::unique_ptr<gcProcess> process;
