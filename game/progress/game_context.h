@@ -9,6 +9,7 @@
 #include "engine/core/text/localisation.h"
 #include "engine/scene/events/event_dispatcher.h"
 #include "game/progress/leaderboard_table.h"
+#include "game/progress/player_manager.h"
 #include "game/progress/store_items.h"
 #include "game/progress/trophies.h"
 
@@ -42,7 +43,7 @@ public:
     PlaySoundCallback playSound = nullptr;
     // pack manager
     ZOR::ZC_SOUND_LIBRARY soundLibrary;
-    // player manager
+    ZCPlayerManager playerManager;
     ZOR::ZC_FONT_REGISTRY fontRegistry;
     ZOR::G_TROPHY_LIST trophies;  // its hub is eventHub below
     ZCLeaderboardTable leaderboards;
