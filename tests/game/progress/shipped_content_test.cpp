@@ -13,6 +13,7 @@
 #include "engine/core/text/localisation.h"
 #include "game/progress/in_app_store.h"
 #include "game/progress/leaderboard_table.h"
+#include "game/progress/player.h"
 #include "game/progress/store_items.h"
 #include "game/progress/trophies.h"
 
@@ -147,6 +148,18 @@ TEST_F(ShippedContent, LeaderboardsNameScoreAndStars) {
     EXPECT_FALSE(table.leaderboardId("Score").empty());
     EXPECT_FALSE(table.leaderboardId("Stars").empty());
     EXPECT_NE(table.leaderboardId("Score"), table.leaderboardId("Stars"));
+}
+
+TEST_F(ShippedContent, ANewProfileFindsTheFirstLevelOpen) {
+    pugi::xml_document* document = getResourceXml(kOther + " player.xml");
+    ASSERT_NE(document, nullptr);
+    ZCPlayer player;
+    player.readXml(document->document_element());
+    ZOR::ZC_RESOURCE_ITEM::releaseXml(document);
+    ASSERT_EQ(player.levels.count("pack01.001"), 1u);
+    EXPECT_TRUE(player.levels["pack01.001"].getBool("is_open"));
+    // Below the first heart tier, so that buying one earns the trophy.
+    EXPECT_LT(player.itemCount("life"), 6);
 }
 
 }  // namespace
