@@ -8,6 +8,7 @@
 #include "engine/core/text/font_registry.h"
 #include "engine/core/text/localisation.h"
 #include "engine/scene/events/event_dispatcher.h"
+#include "game/progress/player_manager.h"
 
 class ZCSettings;
 
@@ -38,7 +39,7 @@ public:
     PlaySoundCallback playSound = nullptr;
     // pack manager
     ZOR::ZC_SOUND_LIBRARY soundLibrary;
-    // player manager
+    ZCPlayerManager playerManager;
     ZOR::ZC_FONT_REGISTRY fontRegistry;
     // trophies (their event hub: eventHub below)
     // leaderboard table
