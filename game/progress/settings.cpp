@@ -236,10 +236,14 @@ void ZCSettings::muteAudio() {
 }
 
 void ZCSettings::applyPlayerVolumes() {
-    // The profile's own volumes once profiles exist.
-    constexpr float kDefaultVolume = 0.8f;
-    setGroupVolume(context, "music", kDefaultVolume);
-    setGroupVolume(context, "sounds", kDefaultVolume);
+    float music = 0.8f;
+    float sounds = 0.8f;
+    if (context && context->playerManager.current) {
+        music = context->playerManager.current->music_volume;
+        sounds = context->playerManager.current->sound_volume;
+    }
+    setGroupVolume(context, "music", music);
+    setGroupVolume(context, "sounds", sounds);
 }
 
 void ZCSettings::applyDisplayMode() {

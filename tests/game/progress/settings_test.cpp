@@ -8,6 +8,7 @@
 #include "engine/core/render/sprite.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/sound/sound_group.h"
+#include "game/progress/player.h"
 #include "game/progress/screen_bars.h"
 #include "tests/engine/core/resources/resource_fixture.h"
 #include "tests/game/progress/settings_fixture.h"
@@ -339,8 +340,17 @@ TEST_F(Settings, VolumesReachOnlyTheGroupsThatExist) {
 
     groups["sounds"] = std::make_unique<ZOR::ZC_SOUND_GROUP>();
     settings.applyPlayerVolumes();
-    EXPECT_FLOAT_EQ(groups["music"]->volume, 0.8f);
+    EXPECT_FLOAT_EQ(groups["music"]->volume, 0.8f) << "no profile yet";
     EXPECT_FLOAT_EQ(groups["sounds"]->volume, 0.8f);
+
+    ZCPlayer* player = new ZCPlayer;
+    player->music_volume = 0.25f;
+    player->sound_volume = 0.5f;
+    settings.context->playerManager.players.push_back(player);
+    settings.context->playerManager.current = player;
+    settings.applyPlayerVolumes();
+    EXPECT_FLOAT_EQ(groups["music"]->volume, 0.25f);
+    EXPECT_FLOAT_EQ(groups["sounds"]->volume, 0.5f);
 }
 
 TEST_F(Settings, MobilePlatformsAreThoseNeitherDesktopNorTheOtherDesktop) {
