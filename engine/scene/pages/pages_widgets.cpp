@@ -1,0 +1,14 @@
+#include "engine/scene/pages/pages_widgets.h"
+
+#include <pugixml.hpp>
+
+#include "engine/scene/gui/gui_container.h"
+
+void loadItemGui(ZOR::ZC_GUI_CONTAINER&, const pugi::xml_node&) {}
+void relocaliseItemLabels(ZOR::ZC_GUI_OBJECT*, const ZOR::ZC_STRING_TABLE*) {}
+void setPageNumberCount(ZCGUI_PageNumber*, int) {}
+void setPageNumberCurrent(ZCGUI_PageNumber*, int) {}
+int pageNumberCurrent(const ZCGUI_PageNumber*) { return 0; }
+void refreshPageNumberButtons(ZCGUI_PageNumber*) {}
+void showPageNumber(ZCGUI_PageNumber*, bool) {}
+void setPageNumberCallback(ZCGUI_PageNumber*, void*, void (*)(void*)) {}
