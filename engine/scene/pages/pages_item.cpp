@@ -72,7 +72,7 @@ int ZCPagesItem::handleMessage(int message, float a, float b, float, void* data)
 
 const ZCProperty& ZCPagesItem::getProperty(const std::string& key) const { return property.get(key); }
 
-ZCProperty* ZCPagesItem::getProperty(const std::string& key) { return property.find(key); }
+ZCProperty* ZCPagesItem::findProperty(const std::string& key) { return property.find(key); }
 
 void ZCPagesItem::loadResources()
 {

@@ -33,8 +33,10 @@ public:
 
     int handleMessage(int message, float a, float b, float c, void* data) override;
     virtual void prepare() {}
+    // The property of the map by key: read-only (an absent key reads empty),
+    // or to change it (null when absent).
     virtual const ZCProperty& getProperty(const std::string& key) const;
-    virtual ZCProperty* getProperty(const std::string& key);
+    virtual ZCProperty* findProperty(const std::string& key);
     virtual void loadResources();
     virtual void releaseResources();
     virtual void draw();
