@@ -2,6 +2,8 @@
 
 #include "game/progress/settings.h"
 
+ZCGameContext::ZCGameContext() { trophies.hub = &eventHub; }
+
 ZCGameContext::~ZCGameContext() {
     // The groups go before the library's own storage; the other members
     // clean up after themselves, in reverse order.

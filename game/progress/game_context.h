@@ -8,7 +8,10 @@
 #include "engine/core/text/font_registry.h"
 #include "engine/core/text/localisation.h"
 #include "engine/scene/events/event_dispatcher.h"
+#include "game/progress/leaderboard_table.h"
 #include "game/progress/player_manager.h"
+#include "game/progress/store_items.h"
+#include "game/progress/trophies.h"
 
 class ZCSettings;
 
@@ -27,12 +30,13 @@ using PlaySoundCallback = void (*)(ZCSettings* settings, const std::string& soun
 
 class ZCGameContext {
 public:
-    ZCGameContext() = default;
+    // The trophies announce their unlocks through the context's event hub.
+    ZCGameContext();
     ZCGameContext(const ZCGameContext&) = delete;
     ZCGameContext& operator=(const ZCGameContext&) = delete;
     ~ZCGameContext();
 
-    // store items
+    ZCStoreItemList storeItems;
     ZOR::ZC_STRING_TABLE stringTable;
     // window manager (built with stringTable)
     ZCSettings* settings = nullptr;  // not owned
@@ -41,8 +45,8 @@ public:
     ZOR::ZC_SOUND_LIBRARY soundLibrary;
     ZCPlayerManager playerManager;
     ZOR::ZC_FONT_REGISTRY fontRegistry;
-    // trophies (their event hub: eventHub below)
-    // leaderboard table
+    ZOR::G_TROPHY_LIST trophies;  // its hub is eventHub below
+    ZCLeaderboardTable leaderboards;
     ZIGameObject* game = nullptr;  // not owned: created by start-up, never deleted
     ZOR::ZC_EVENT_DISPATCHER eventHub;
     bool firstRun = false;  // no per-user game.xml could be read at start-up

@@ -10,6 +10,7 @@
 #include "engine/core/engine_globals.h"
 #include "engine/core/resources/repository.h"
 #include "engine/scene/events/event_dispatcher.h"
+#include "game/progress/game_context.h"
 #include "game/progress/trophies.h"
 #include "tests/engine/core/resources/resource_fixture.h"
 
@@ -157,6 +158,11 @@ TEST_F(TrophyList, AFileWithoutTrophiesElementFails) {
     EXPECT_FALSE(list.load("wrong.xml"));
     EXPECT_FALSE(list.load("missing.xml"));
     EXPECT_TRUE(list.trophies.empty());
+}
+
+TEST(GameContext, TheTrophiesSpeakThroughTheContextsHub) {
+    ZCGameContext context;
+    EXPECT_EQ(context.trophies.hub, &context.eventHub);
 }
 
 }  // namespace
