@@ -89,11 +89,12 @@ void gcLoaderScreen::addSplash(const pugi::xml_node& node) {
     ZOR::ZS_TEXTURE* texture = gRenderer ? gRenderer->loadTexture(file) : nullptr;
     if (!texture) texture = ZOR::defaultTexture();
     auto* quad = new ZOR::ZC_QUAD();
-    quad->setTransform(nullptr);
-    quad->constructFromTexture(texture, quad->transform);
+    quad->allocVertices();
+    // A transform of its own, made by the quad.
+    quad->constructFromTexture(texture, nullptr);
     if (pugi::xml_node pos = node.child("POS")) {
-        ZOR::ZS_VECTOR3 at{};
-        parseVector3(pos.text().as_string(), at);
+        ZOR::ZS_VECTOR2 at{0.0f, 0.0f};
+        at.parse(pos.text().as_string());
         quad->transform->positionX = at.x;
         quad->transform->positionY = at.y;
         quad->transform->positionZ = 0.0f;
