@@ -6,5 +6,7 @@
 // in step with the wall clock.
 
 void countFrameForClock(float frameDelta);
-// Prints "clock: frames=N game=S real=S" to standard output when asked.
+// Prints "clock: frames=N game=S real=S longest_gap_ms=G hitches=H" to
+// standard output when asked: after the first second, the longest time
+// between two frames and how many gaps were longer than 25 ms.
 void reportFrameClock();

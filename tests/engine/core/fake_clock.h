@@ -18,6 +18,8 @@ public:
     explicit FakeClock(uint32_t startMs = 0) {
         nowUs() = static_cast<uint64_t>(startMs) * 1000;
         sleeps().clear();
+        sleepJitterUs() = 0;
+        jitterState() = 12345;
         previous_ = plat::setClockSource({&ticks, &sleep});
     }
     ~FakeClock() { plat::setClockSource(previous_); }
@@ -33,6 +35,12 @@ public:
         static uint64_t us = 0;
         return us;
     }
+    // A busy machine wakes a sleeper late: each sleep then overshoots by a
+    // further 0 to this many microseconds, the same sequence on every run.
+    static uint64_t& sleepJitterUs() {
+        static uint64_t us = 0;
+        return us;
+    }
 
 private:
     static uint32_t ticks() {
@@ -42,6 +50,14 @@ private:
     static void sleep(uint32_t ms) {
         sleeps().push_back(ms);
         nowUs() += ms == 0 ? kZeroSleepUs : ms * 1000ull + kSleepOvershootUs;
+        if (sleepJitterUs() != 0) {
+            jitterState() = jitterState() * 6364136223846793005ull + 1442695040888963407ull;
+            nowUs() += (jitterState() >> 33) % (sleepJitterUs() + 1);
+        }
+    }
+    static uint64_t& jitterState() {
+        static uint64_t state = 0;
+        return state;
     }
 
     plat::ClockSource previous_;

@@ -96,22 +96,32 @@ ProgramResult runProgram(const std::string& folder, const std::vector<std::strin
 }
 
 TEST(ProgramRun, EndsWith148OnSigtermAndItsClockFollowsRealTime) {
-    const ProgramResult run = runProgram(NONOGRAM_SOURCE_DIR, {"NONOGRAM_CLOCK_REPORT=1"}, 3.0);
+    const ProgramResult run = runProgram(NONOGRAM_SOURCE_DIR, {"NONOGRAM_CLOCK_REPORT=1"}, 10.0);
     ASSERT_EQ(run.status, 148) << run.err;  // 100500, as Linux keeps it
 
     long frames = 0;
     double game = 0.0;
     double real = 0.0;
+    unsigned longestGapMs = 0;
+    long hitches = 0;
     const char* line = std::strstr(run.out.c_str(), "clock: ");
     ASSERT_NE(line, nullptr) << run.out;
-    ASSERT_EQ(std::sscanf(line, "clock: frames=%ld game=%lf real=%lf", &frames, &game, &real), 3) << line;
-    // Most of the three seconds ran the loop, at about 60 frames a second.
-    EXPECT_GT(real, 1.5);
+    ASSERT_EQ(std::sscanf(line, "clock: frames=%ld game=%lf real=%lf longest_gap_ms=%u hitches=%ld", &frames, &game,
+                          &real, &longestGapMs, &hitches),
+              5)
+        << line;
+    std::printf("game clock %.3f s over %.3f s of real time (%+.2f%%), %ld frames, longest gap %u ms, %ld gaps over 25 ms\n",
+                game, real, 100.0 * (game - real) / real, frames, longestGapMs, hitches);
+    // Most of the run ran the loop, at about 60 frames a second.
+    EXPECT_GT(real, 7.0);
     EXPECT_LE(real, run.wallSeconds);
     EXPECT_GT(static_cast<double>(frames), 30.0 * real);
     EXPECT_LT(static_cast<double>(frames), 62.0 * real);
     // Presenting does not wait here, so only the pacing keeps the game's clock honest.
-    EXPECT_NEAR(game, real, 0.10 * real);
+    EXPECT_NEAR(game, real, 0.005 * real);
+    // A shared machine may stall the program once or twice; a hitch of the
+    // pacing itself would show every second.
+    EXPECT_LE(hitches, 2);
 }
 
 TEST(ProgramRun, AWindowThatCannotBeMadeEndsWith108AndSaysWhy) {
