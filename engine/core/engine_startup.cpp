@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/platform/input.h"
+#include "engine/core/platform/main_thread_queue.h"
 #include "engine/core/platform/main_window.h"
 #include "engine/core/platform/message_box.h"
 #include "engine/core/property_map.h"
@@ -29,6 +30,7 @@ int startUpFailure(const char* what) {
 int engineInit(const char* title) {
     ZS_APP_STATE& state = *gAppState;
     state.title = title ? title : "";
+    plat::markMainThread();
 
     gInput = new ZC_INPUT;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/platform/clock.h"
 #include "engine/core/platform/input.h"
+#include "engine/core/platform/main_thread_queue.h"
 #include "engine/core/platform/message_pump.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/result_codes.h"
@@ -74,6 +75,8 @@ int engineUpdateStep() {
     startNextWindow(state.updateAccumulator, state.updateCount, state.maxUps);
     gFrameTimer->tick();
     state.updatePending = true;
+    // What the loader thread asked of the window since the last update.
+    plat::runQueuedMainThreadCalls();
     callHook(HOOK_UPDATE);
     if (gInput) gInput->advanceFrame();
     pumpMessages();

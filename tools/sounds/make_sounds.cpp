@@ -109,6 +109,14 @@ Signal hint() {
     return out;
 }
 
+// A rising arpeggio that settles: a level appears.
+Signal levelShow() {
+    Signal out;
+    const int notes[] = {67, 72, 76, 79};
+    for (int i = 0; i < 4; ++i) mixInto(out, bell(notes[i], 0.45f, 0.3f, 7.0f), at(0.06f * static_cast<float>(i)));
+    return out;
+}
+
 // The music: four chords (C, A minor, F, G) at 96 beats a minute, a bass,
 // a soft pad and a plucked pentatonic melody that changes every cycle, about
 // one minute long. Stereo: the pad on the left, the melody on the right.
@@ -189,8 +197,9 @@ int main(int argc, char** argv) {
         std::function<Signal()> make;
     };
     const Effect effects[] = {
-        {"click", click},         {"button", button},    {"cell_mark", cellMark},   {"cross_mark", crossMark},
-        {"error", error},         {"level_win", levelWin}, {"level_lose", levelLose}, {"hint", hint},
+        {"click", click},           {"button", button},       {"fulltileclick", cellMark},
+        {"emptytileclick", crossMark}, {"errorclick", error},  {"levelwin", levelWin},
+        {"levelloose", levelLose},  {"hint", hint},           {"levelshow", levelShow},
     };
     bool ok = true;
     for (const Effect& effect : effects) {

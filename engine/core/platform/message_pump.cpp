@@ -22,8 +22,11 @@ int buttonCode(int sdlButton) {
 
 namespace {
 
+// Modifiers come from the event, not from SDL's state at pump time: a queued
+// key keeps the Shift it was typed with, and a key pushed on the queue carries
+// its own.
 void onKeyDown(const SDL_KeyboardEvent& event) {
-    const SDL_Keymod mods = SDL_GetModState();
+    const Uint16 mods = event.keysym.mod;
     const int code = plat::virtualKeyFor(event.keysym.scancode, event.keysym.sym, (mods & KMOD_NUM) != 0);
     if (code == 0 || !gInput) return;
     gInput->setCapsState((mods & KMOD_SHIFT) != 0, (mods & KMOD_CAPS) != 0);
@@ -31,7 +34,7 @@ void onKeyDown(const SDL_KeyboardEvent& event) {
 }
 
 void onKeyUp(const SDL_KeyboardEvent& event) {
-    const int code = plat::virtualKeyFor(event.keysym.scancode, event.keysym.sym, (SDL_GetModState() & KMOD_NUM) != 0);
+    const int code = plat::virtualKeyFor(event.keysym.scancode, event.keysym.sym, (event.keysym.mod & KMOD_NUM) != 0);
     if (code == 0 || !gInput) return;
     gInput->keyUp(code);
     callKeyHook(HOOK_KEY_UP, code);

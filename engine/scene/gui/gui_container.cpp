@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <pugixml.hpp>
+
+#include "engine/scene/gui/widget_factory.h"
 
 namespace ZOR {
 
@@ -10,6 +13,25 @@ ZC_GUI_CONTAINER::ZC_GUI_CONTAINER() : root(new ZC_GUI_OBJECT(0)) {}
 ZC_GUI_CONTAINER::~ZC_GUI_CONTAINER()
 {
     delete root;
+}
+
+void ZC_GUI_CONTAINER::loadXml(const pugi::xml_node& element)
+{
+    // The levels and the last answer point into the old tree: they go before it does.
+    levels.clear();
+    lastRecord = nullptr;
+    for (ZC_GUI_OBJECT* old : root->children)
+        delete old;
+    root->children.clear();
+    for (pugi::xml_node childElement : element.children()) {
+        if (childElement.type() != pugi::node_element)
+            continue;
+        if (ZC_GUI_OBJECT* widget = createGuiWidget(childElement)) {
+            widget->tag = root->tag;
+            root->addChild(widget);
+        }
+    }
+    rebuildLevels();
 }
 
 void ZC_GUI_CONTAINER::draw()

@@ -6,6 +6,10 @@
 
 #include "engine/scene/gui/gui_object.h"
 
+namespace pugi {
+class xml_node;
+}
+
 namespace ZOR {
 
 class ZC_GUI_CONTAINER {
@@ -20,6 +24,10 @@ public:
 
     // Level 0 first; the root itself is never drawn, and each widget's own
     // draw decides about visibility.
+    // Builds the tree from the element's widget children (the widgets of an
+    // earlier load are deleted first) and then the levels.
+    void loadXml(const pugi::xml_node& element);
+
     void draw();
     void loadResources();
     void releaseResources();

@@ -46,11 +46,12 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
     }
 
-    static void key(Uint32 type, SDL_Scancode scancode, SDL_Keycode keycode) {
+    static void key(Uint32 type, SDL_Scancode scancode, SDL_Keycode keycode, int mods = KMOD_NUM) {
         SDL_Event event{};
         event.type = type;
         event.key.keysym.scancode = scancode;
         event.key.keysym.sym = keycode;
+        event.key.keysym.mod = static_cast<Uint16>(mods);
         SDL_PushEvent(&event);
     }
     static void button(Uint32 type, Uint8 which) {
@@ -75,9 +76,8 @@ protected:
 };
 
 TEST_F(MessagePump, KeysReachTheInputStateAndTheHooks) {
-    SDL_SetModState(static_cast<SDL_Keymod>(KMOD_LSHIFT | KMOD_NUM));
-    key(SDL_KEYDOWN, SDL_SCANCODE_G, SDLK_g);
-    key(SDL_KEYDOWN, SDL_SCANCODE_G, SDLK_g);  // auto-repeat
+    key(SDL_KEYDOWN, SDL_SCANCODE_G, SDLK_g, KMOD_LSHIFT | KMOD_NUM);
+    key(SDL_KEYDOWN, SDL_SCANCODE_G, SDLK_g, KMOD_LSHIFT | KMOD_NUM);  // auto-repeat
     EXPECT_EQ(ZOR::pumpMessages(), 0);
     EXPECT_EQ(gInput->keys['G'], 2);
     EXPECT_EQ(gInput->keys[ZOR::CAPS_BYTE], 1);
@@ -85,14 +85,26 @@ TEST_F(MessagePump, KeysReachTheInputStateAndTheHooks) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"16:71", "16:71"}));
 
     gCalls.clear();
-    SDL_SetModState(static_cast<SDL_Keymod>(KMOD_LSHIFT | KMOD_CAPS | KMOD_NUM));
-    key(SDL_KEYDOWN, SDL_SCANCODE_KP_5, SDLK_KP_5);
-    key(SDL_KEYUP, SDL_SCANCODE_KP_5, SDLK_KP_5);
+    key(SDL_KEYDOWN, SDL_SCANCODE_KP_5, SDLK_KP_5, KMOD_LSHIFT | KMOD_CAPS | KMOD_NUM);
+    key(SDL_KEYUP, SDL_SCANCODE_KP_5, SDLK_KP_5, KMOD_LSHIFT | KMOD_CAPS | KMOD_NUM);
     ZOR::pumpMessages();
     EXPECT_EQ(gInput->keys[plat::VK_NUMPAD0 + 5], ZOR::KEY_RELEASED);
     EXPECT_EQ(gInput->keys[ZOR::CAPS_BYTE], 0);
     EXPECT_EQ(std::u16string(gInput->typedText), u"5");
     EXPECT_EQ(gCalls, (std::vector<std::string>{"16:101", "12:101"}));
+}
+
+// A fast "Ab" across a Shift release: each key keeps the modifiers it was
+// typed with, whatever SDL's state says when it is pumped.
+TEST_F(MessagePump, QueuedKeysKeepTheirOwnModifiers) {
+    SDL_SetModState(KMOD_NONE);
+    key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT | KMOD_NUM);
+    ZOR::pumpMessages();
+    EXPECT_EQ(std::u16string(gInput->typedText), u"A");
+    SDL_SetModState(static_cast<SDL_Keymod>(KMOD_LSHIFT | KMOD_NUM));
+    key(SDL_KEYDOWN, SDL_SCANCODE_B, SDLK_b, KMOD_NUM);
+    ZOR::pumpMessages();
+    EXPECT_EQ(std::u16string(gInput->typedText), u"b");
 }
 
 TEST_F(MessagePump, ButtonsAreCodesOneTwoAndFour) {

@@ -49,8 +49,9 @@ TEST(SoundContentTest, EveryNamedSoundLoads) {
     effects->loadSounds();
 
     // The names the screens and gameplay play.
-    const std::set<std::string> names = {"click", "button", "cell_mark", "cross_mark",
-                                         "error", "level_win", "level_lose", "hint"};
+    const std::set<std::string> names = {"click",    "button",     "fulltileclick", "emptytileclick",
+                                         "errorclick", "levelwin", "levelloose",    "hint",
+                                         "levelshow"};
     std::set<std::string> found;
     for (const auto& [name, entry] : effects->entries) {
         SCOPED_TRACE(name);
