@@ -11,6 +11,7 @@
 #include "engine/core/text/font_mesh.h"
 #include "engine/scene/gui/button5.h"
 #include "engine/scene/gui/linebox.h"
+#include "engine/scene/pages/pages.h"
 #include "engine/scene/windows/window_confirm.h"
 #include "engine/scene/windows/window_editbox.h"
 #include "engine/scene/windows/window_manager.h"
@@ -178,6 +179,50 @@ TEST_F(WindowFiles, ConfirmationMessageKeepsItsFirstFormatAndIsCut)
     ZCWindow_Confirm bare;
     bare.setMessage({u"nothing"});
     EXPECT_EQ(bare.messageFormat, u"") << "no label, nothing to do";
+}
+
+// A screen that embeds its grid, and one that borrows a grid it does not own.
+struct GridScreen : wintest::RecordingWindow {
+    GridScreen() { addBorrowedBot(&grid); }
+    ZCPages grid;
+};
+struct BorrowingScreen : wintest::RecordingWindow {
+    explicit BorrowingScreen(ZCPages* lent) { addBorrowedBot(lent); }
+};
+
+TEST_F(WindowFiles, ScreensWithEmbeddedOrBorrowedGridsGoCleanly)
+{
+    const std::string items = R"(<pages cols="2" rows="1" slide_rect="0 0 1024 768" turn_type="SLIDE_HORIZONTAL">
+        <item size="50 50"><GUI><IMAGE ID="1"/></GUI></item><item size="50 50"><GUI><IMAGE ID="2"/></GUI></item>
+        <item size="50 50"><GUI><IMAGE ID="3"/></GUI></item></pages>)";
+    auto* pack = new ZCPages;  // what a pack owns and a level screen shows
+    pack->loadXml(element(items), nullptr);
+    auto* embedding = new GridScreen;
+    embedding->grid.loadXml(element(items), nullptr);
+    embedding->name = "Embedding";
+    auto* borrowing = new BorrowingScreen(pack);
+    borrowing->name = "Borrowing";
+    for (ZCWindow* window : {static_cast<ZCWindow*>(embedding), static_cast<ZCWindow*>(borrowing)}) {
+        window->openType = window->closeType = SH_MOMENTAL;
+        window->computeOffscreenPositions();
+        window->manager = &manager;
+        manager.loaded.push_back(window);
+        manager.open(window->name);
+    }
+    frameDelta(0.1f);
+    for (int i = 0; i < 3; ++i) {
+        manager.update();
+        manager.draw();
+    }
+    pack->nextPage();
+    moveTo(500, 400);
+    press();
+    manager.onMouseDown(1);
+    release();
+    manager.onMouseUp(1);
+    manager.clear();
+    EXPECT_EQ(pack->items.size(), 3u) << "the borrowed grid outlives the screen";
+    delete pack;
 }
 
 class Editbox : public WindowFiles {
