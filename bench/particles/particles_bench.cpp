@@ -58,8 +58,15 @@ public:
     void setWorld(const ZS_MATRIX& m) override { if (real_) real_->setWorld(m); }
     void setView(const ZS_MATRIX& m) override { if (real_) real_->setView(m); }
     void setProjection(const ZS_MATRIX& m) override { if (real_) real_->setProjection(m); }
-    TextureId createTexture(int w, int h, const ZS_COLOR* t) override { return real_ ? real_->createTexture(w, h, t) : ++lastTexture_; }
-    void updateTexture(TextureId id, int w, int h, const ZS_COLOR* t) override { if (real_) real_->updateTexture(id, w, h, t); }
+    TextureId createTexture(int w, int h, const ZS_COLOR* t) override
+    {
+        return real_ ? real_->createTexture(w, h, t) : ++lastTexture_;
+    }
+    void updateTexture(TextureId id, int w, int h, const ZS_COLOR* t) override
+    {
+        if (real_)
+            real_->updateTexture(id, w, h, t);
+    }
     void deleteTexture(TextureId id) override { if (real_) real_->deleteTexture(id); }
     void bindTexture(TextureId id) override { if (real_) real_->bindTexture(id); }
     void draw(Primitive p, int n, const ZS_VERTEX* v, int vn, const uint16_t* i, int in) override

@@ -154,6 +154,7 @@ bool ZCSettings::loadEdition() {
 void ZCSettings::shutDown() {
     deleteScreenBarSprites();
     if (context && context->game) context->game->shutdown();
+    if (context) context->packManager.clear();
     if (context) context->language.unload();
     if (gRepository) {
         gRepository->releaseUnused();
