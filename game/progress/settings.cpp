@@ -152,8 +152,8 @@ bool ZCSettings::loadEdition() {
 void ZCSettings::shutDown() {
     deleteScreenBarSprites();
     if (context && context->game) context->game->shutdown();
-    // The window manager's windows and the pack manager's packs are cleared
-    // here too once the context holds them.
+    // The window manager's windows are cleared here too once the context holds it.
+    if (context) context->packManager.clear();
     if (context) context->language.unload();
     if (gRepository) {
         gRepository->releaseUnused();
