@@ -6,10 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,6 +51,17 @@ std::vector<std::string> folderNames(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// "players.xml.damaged-YYYYMMDD-HHMMSS"
+bool isDamagedName(const std::string& name) {
+    const std::string prefix = "players.xml.damaged-";
+    if (name.size() != prefix.size() + 15 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t at = prefix.size(); at < name.size(); ++at) {
+        bool dash = at == prefix.size() + 8;
+        if (dash ? name[at] != '-' : !std::isdigit(static_cast<unsigned char>(name[at]))) return false;
+    }
+    return true;
 }
 
 gcPlayer* newPlayer(ZCPlayerManager& manager, const std::u16string& name) {
@@ -149,6 +161,7 @@ TEST_F(PlayersFile, DuplicatesMissingValuesAndWhatIsWritten) {
     EXPECT_EQ(reread.current, reread.players[0]);
 }
 
+// The fixture's keys run in byte order: "Zeit" before "error", "étoile" after "shop_magnifier".
 TEST_F(PlayersFile, TwoProfilesSaveToTheExactBytes) {
     const std::string fixture = readBytes(NONOGRAM_SOURCE_DIR "/tests/game/progress/data/two_players.xml");
     ASSERT_FALSE(fixture.empty());
@@ -184,7 +197,6 @@ TEST_F(PlayersFile, ADamagedFileIsMovedAsideBeforeAnythingIsSaved) {
         {"cut in half", whole.substr(0, whole.size() / 2)},
         {"binary noise", noise},
     };
-    const std::regex damagedName(R"(players\.xml\.damaged-\d{8}-\d{6})");
     for (const auto& c : cases) {
         std::filesystem::remove_all(folder_);
         plat::createDirectory(folder_);
@@ -202,7 +214,7 @@ TEST_F(PlayersFile, ADamagedFileIsMovedAsideBeforeAnythingIsSaved) {
             ASSERT_EQ(names.size(), static_cast<size_t>(start)) << c.label;
             std::string aside = names.back();
             if (start == 1) {
-                EXPECT_TRUE(std::regex_match(aside, damagedName)) << aside;
+                EXPECT_TRUE(isDamagedName(aside)) << aside;
                 firstName = aside;
             } else {
                 EXPECT_EQ(aside, firstName + "-2") << c.label;  // the first one is not replaced

@@ -1,0 +1,157 @@
+// Draws the two particle textures as white PNG images with alpha, which the
+// particles tint with their own colour: a soft round spark and a small
+// five-pointed star with a faint glow. Writes beside them the particle
+// descriptions of the hint flight and the bonus coin that use them.
+//
+// Both images are 32 by 32 and supersampled, so their edges stay soft when a
+// particle draws them from a few pixels up to twice their size.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace {
+
+constexpr int kSize = 32;
+constexpr int kSamples = 4;
+constexpr float kPi = 3.14159265358979f;
+
+// Opacity 0..1 at a point of the image, in pixels from its upper left corner.
+using Coverage = std::function<float(float x, float y)>;
+
+bool writeImage(const std::string& path, const Coverage& coverage)
+{
+    std::vector<unsigned char> rgba(size_t(kSize) * kSize * 4);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            float sum = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx)
+                    sum += coverage(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples);
+            const float alpha = std::clamp(sum / (kSamples * kSamples), 0.0f, 1.0f);
+            unsigned char* out = &rgba[(size_t(y) * kSize + x) * 4];
+            out[0] = out[1] = out[2] = 255;
+            out[3] = static_cast<unsigned char>(std::lround(alpha * 255));
+        }
+    }
+    return stbi_write_png(path.c_str(), kSize, kSize, 4, rgba.data(), kSize * 4) != 0;
+}
+
+// Distance from the image centre, in units of the largest radius that fits.
+float radial(float x, float y)
+{
+    const float half = kSize / 2.0f;
+    return std::hypot(x - half, y - half) / (half - 0.5f);
+}
+
+// A bright core that fades smoothly to nothing at the rim.
+float spark(float x, float y)
+{
+    const float r = radial(x, y);
+    if (r >= 1)
+        return 0;
+    const float falloff = std::pow(1 - r, 1.5f);
+    const float core = std::exp(-r * r * 18);
+    return std::min(1.0f, falloff * 0.85f + core * 0.6f);
+}
+
+// Five points, the first straight up; the edge is one pixel soft.
+float star(float x, float y)
+{
+    const float half = kSize / 2.0f;
+    const float dx = x - half, dy = y - half;
+    const float distance = std::hypot(dx, dy);
+    const float angle = std::atan2(dx, -dy);  // 0 upward, clockwise
+    const float sector = 2 * kPi / 5;
+    // 0 on a point's axis, 1 half-way between two points.
+    const float between = std::fabs(std::remainder(angle, sector)) / (sector / 2);
+    const float outer = half - 2.5f, inner = outer * 0.42f;
+    const float edge = outer + (inner - outer) * between;
+    const float body = std::clamp(edge - distance + 0.5f, 0.0f, 1.0f);
+    const float r = distance / (half - 0.5f);
+    const float glow = r < 1 ? 0.3f * (1 - r) * (1 - r) : 0.0f;
+    return std::max(body, glow);
+}
+
+// The descriptions as the gameplay effects file holds them, in a wrapper of
+// their own until that file takes them in.
+const char* const kDescriptions = R"(<?xml version="1.0" encoding="utf-8"?>
+<!-- Particle descriptions, written by tools/fx with the two textures beside them.
+     They belong in the gameplay effects file: "particles_finish" and "particles_follow"
+     inside its "hint_fly" element (the burst where a hint lands and the trail of the
+     flying hint), and "particles_follow" inside its "bonus_effect" (the trail of the
+     flying coin). Until that file takes them in, this wrapper keeps them in the same
+     places. Each "area" is moved onto the flying object by its owner. -->
+<fx>
+  <hint_fly>
+    <particles_finish texture="data/share/fx star.png" multiply="1" maxCount="48" spreadAngle="6.2832" frequency="60" gravity="0 160" area="10">
+      <lifetime>0.7</lifetime>
+      <velocity>0 -150</velocity>
+      <tangent>0</tangent>
+      <radial>-90</radial>
+      <startSize>26</startSize>
+      <endSize>6</endSize>
+      <startColor>FFFFFFFF</startColor>
+      <averColor>E0FFE070</averColor>
+      <endColor>00FF9020</endColor>
+    </particles_finish>
+    <particles_follow texture="data/share/fx spark.png" multiply="1" maxCount="64" spreadAngle="6.2832" frequency="60" gravity="0 0" area="6">
+      <lifetime>0.5</lifetime>
+      <velocity>0 -25</velocity>
+      <tangent>40</tangent>
+      <radial>0</radial>
+      <startSize>20</startSize>
+      <endSize>4</endSize>
+      <startColor>FFFFFFFF</startColor>
+      <averColor>C080D0FF</averColor>
+      <endColor>002060FF</endColor>
+    </particles_follow>
+  </hint_fly>
+  <bonus_effect>
+    <particles_follow texture="data/share/fx spark.png" multiply="1" maxCount="64" spreadAngle="1.2" frequency="60" gravity="0 60" area="8">
+      <lifetime>0.6</lifetime>
+      <velocity>0 -30</velocity>
+      <tangent>0</tangent>
+      <radial>0</radial>
+      <startSize>18</startSize>
+      <endSize>3</endSize>
+      <startColor>FFFFF6C0</startColor>
+      <averColor>D0FFC840</averColor>
+      <endColor>00FF7A00</endColor>
+    </particles_follow>
+  </bonus_effect>
+</fx>
+)";
+
+bool writeText(const std::string& path, const char* text)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const size_t length = std::char_traits<char>::length(text);
+    const bool written = std::fwrite(text, 1, length, file) == length;
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = std::string(argv[1]) + "/";
+    const bool ok = writeImage(folder + "spark.png", spark) && writeImage(folder + "star.png", star) &&
+                    writeText(folder + "particles.xml", kDescriptions);
+    if (!ok) {
+        std::fprintf(stderr, "cannot write into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
