@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/render/render_state.h"
 #include "engine/core/text/conversions.h"
 #include "game/gameplay/level_settings.h"
 
@@ -40,6 +41,8 @@ bool gcAmbientEar::load(const pugi::xml_node& element, const gcLevelSettings& le
 }
 
 void gcAmbientEar::sizeBackground() {
+    // One texel per pixel, repeated along the strip.
+    background.mesh.renderState |= ZOR::RS_ADDRESS_MASK;
     background.setSize(length_, float(depth));
     background.tileTexels();
 }

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/render/render_state.h"
 #include "engine/core/text/conversions.h"
 #include "engine/scene/events/event_dispatcher.h"
 #include "game/gameplay/element.h"
@@ -37,6 +38,8 @@ bool gcAmbientHighlight::load(const pugi::xml_node& element, const gcLevelSettin
 }
 
 void gcAmbientHighlight::sizeBars() {
+    horizontal.mesh.renderState |= ZOR::RS_ADDRESS_MASK;
+    vertical.mesh.renderState |= ZOR::RS_ADDRESS_MASK;
     horizontal.setSize(float(boardSize.x), float(cellSize.y));
     vertical.setSize(float(cellSize.x), float(boardSize.y));
     horizontal.tileTexels();
