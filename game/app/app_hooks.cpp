@@ -6,8 +6,10 @@
 #include "engine/core/platform/files.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/resources/file_system.h"
+#include "engine/core/resources/repository.h"
 #include "engine/core/result_codes.h"
 #include "game/app/frame_clock.h"
+#include "game/progress/settings.h"
 
 int gAppMode = 0;
 
@@ -52,6 +54,7 @@ int onAppInit(intptr_t) {
         return ZOR::RC_LOAD_FAIL;
     }
     resourcePaths();
+    if (!ZCSettings::instance().startUp()) return ZOR::RC_LOAD_FAIL;
     // Next: the exit-action files are checked and the loading screen starts
     // the loader thread.
     return 1;
@@ -59,7 +62,8 @@ int onAppInit(intptr_t) {
 
 int onAppFrame(intptr_t) {
     countFrameForClock(gFrameDelta);
-    // The loading screen in mode 0, the game in mode 1, then the screen bars.
+    // The loading screen in mode 0, the game in mode 1.
+    ZCSettings::instance().drawScreenBars();
     return 1;
 }
 
@@ -78,8 +82,13 @@ int onAppDeactivate(intptr_t) { return 0; }
 int onAppActivate(intptr_t) { return 0; }
 
 int onAppShutdown(intptr_t) {
-    // Before the hooks go: the loading screen, the configuration's shut-down
-    // (which saves) and the repository's release and unmounting.
+    // The loading screen goes first, then the configuration (which saves).
+    ZCSettings::instance().shutDown();
+    if (gRepository) {
+        gRepository->releaseUnused();
+        for (const char* package : {"data/share/main/other", "data/share/image/gui", "data", ""})
+            gRepository->unmount(package);
+    }
     ZOR::freeHook(ZOR::HOOK_UPDATE);
     ZOR::freeHook(ZOR::HOOK_FRAME);
     ZOR::freeHook(ZOR::HOOK_INIT);

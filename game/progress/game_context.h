@@ -9,6 +9,7 @@
 #include "engine/core/text/localisation.h"
 #include "engine/scene/events/event_dispatcher.h"
 #include "game/progress/leaderboard_table.h"
+#include "game/progress/pack_manager.h"
 #include "game/progress/player_manager.h"
 #include "game/progress/store_items.h"
 #include "game/progress/trophies.h"
@@ -41,7 +42,7 @@ public:
     // window manager (built with stringTable)
     ZCSettings* settings = nullptr;  // not owned
     PlaySoundCallback playSound = nullptr;
-    // pack manager
+    ZCPackManager packManager;
     ZOR::ZC_SOUND_LIBRARY soundLibrary;
     ZCPlayerManager playerManager;
     ZOR::ZC_FONT_REGISTRY fontRegistry;

@@ -1,15 +1,7 @@
 #include "game/progress/store_items.h"
 
 #include "engine/core/text/conversions.h"
-
-namespace {
-
-bool startsTrue(const char* text) {
-    const char first = text[0];
-    return first == '1' || first == 't' || first == 'T' || first == 'y' || first == 'Y';
-}
-
-}  // namespace
+#include "engine/scene/gui/widget_values.h"
 
 void readStoreItems(pugi::xml_node parent, std::vector<ZCStoreItem*>& into) {
     for (pugi::xml_node node = parent.child("item"); node; node = node.next_sibling()) {
@@ -25,7 +17,7 @@ ZCStoreItem::ZCStoreItem(pugi::xml_node element) {
     setText("image", element.attribute("image").value());
     setText("inapp", element.attribute("InAppKey").value());
     setText("value", element.attribute("value").value());
-    setBool("endless", startsTrue(element.attribute("endless").value()));
+    setBool("endless", ZOR::guiBool(element.attribute("endless").value()));
     readStoreItems(element, nested);
 }
 

@@ -6,15 +6,11 @@
 #include "engine/core/resources/resource_item.h"
 #include "engine/core/text/conversions.h"
 #include "engine/scene/events/event_dispatcher.h"
+#include "engine/scene/gui/widget_values.h"
 
 namespace ZOR {
 
 namespace {
-
-bool startsTrue(const char* text) {
-    const char first = text[0];
-    return first == '1' || first == 't' || first == 'T' || first == 'y' || first == 'Y';
-}
 
 int32_t valueTypeFromText(const char* text) {
     if (std::strcmp(text, "int") == 0) return TROPHY_INT;
@@ -78,7 +74,7 @@ bool G_TROPHY_CONDITION::loadXml(pugi::xml_node element) {
         parseUInt(value.value(), uintValue);
         break;
     default:
-        boolValue = startsTrue(value.value());
+        boolValue = guiBool(value.value());
         break;
     }
     op = operatorFromText(oper.value());

@@ -15,10 +15,6 @@ ZC_GUI_OBJECT* notYet(pugi::xml_node element)
 
 }  // namespace
 
-ZC_GUI_OBJECT* loadGuiCheckbox5(pugi::xml_node element) { return notYet(element); }
-ZC_GUI_OBJECT* loadGuiCheckboxIos(pugi::xml_node element) { return notYet(element); }
-ZC_GUI_OBJECT* loadGuiLineBox(pugi::xml_node element) { return notYet(element); }
-ZC_GUI_OBJECT* loadGuiListBox(pugi::xml_node element) { return notYet(element); }
 ZC_GUI_OBJECT* loadGuiProgressBar(pugi::xml_node element) { return notYet(element); }
 ZC_GUI_OBJECT* loadGuiSlider13(pugi::xml_node element) { return notYet(element); }
 ZC_GUI_OBJECT* loadGuiSimpleSlider(pugi::xml_node element) { return notYet(element); }

@@ -1,12 +1,19 @@
 // One loader per widget kind: the required keys, the kind's own keys before
 // the common ones, the common keys, then the kind's keys that follow them.
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/core/text/conversions.h"
 #include "engine/scene/gui/button5.h"
+#include "engine/scene/gui/checkbox5.h"
+#include "engine/scene/gui/checkbox_ios.h"
 #include "engine/scene/gui/gui_image.h"
+#include "engine/scene/gui/linebox.h"
+#include "engine/scene/gui/listbox.h"
 #include "engine/scene/gui/panel.h"
 #include "engine/scene/gui/panel9.h"
 #include "engine/scene/gui/widget_factory.h"
@@ -107,6 +114,92 @@ ZC_GUI_OBJECT* loadGuiPanel9(pugi::xml_node element)
         panel->movable = guiBool(movable.value());
     loadGuiCommonKeys(panel, element);
     return panel;
+}
+
+ZC_GUI_OBJECT* loadGuiCheckbox5(pugi::xml_node element)
+{
+    if (!hasKeys(element, {"ID", "TEXTURE"}))
+        return nullptr;
+    auto* box = new ZC_GUI_CHECKBOX5(idOf(element), text(element, "TEXTURE"));
+    loadGuiCommonKeys(box, element);
+    return box;
+}
+
+ZC_GUI_OBJECT* loadGuiCheckboxIos(pugi::xml_node element)
+{
+    if (!hasKeys(element, {"ID", "TX_PANEL", "TX_BTN"}))
+        return nullptr;
+    auto* box = new ZC_GUI_CHECKBOX_IOS(idOf(element), text(element, "TX_PANEL"), text(element, "TX_BTN"));
+    loadGuiCommonKeys(box, element);
+    return box;
+}
+
+ZC_GUI_OBJECT* loadGuiLineBox(pugi::xml_node element)
+{
+    if (!hasKeys(element, {"ID", "TEXTURE", "FONT", "FONT_TEXTURE"}))
+        return nullptr;
+    auto* line = new ZC_GUI_LINEBOX(idOf(element), text(element, "TEXTURE"), text(element, "FONT_TEXTURE"),
+                                    text(element, "FONT"));
+    loadGuiCommonKeys(line, element);
+    // 0, and text that is no number, mean no limit.
+    if (pugi::xml_attribute limit = element.attribute("MAXLEN")) {
+        const int characters = guiInt(limit.value());
+        line->maxCharacters = characters == 0 ? -1 : characters;
+    }
+    if (pugi::xml_attribute limit = element.attribute("MAXLENPIX")) {
+        const int pixels = guiInt(limit.value());
+        line->maxWidth = pixels == 0 ? INT_MAX : pixels;
+    }
+    if (pugi::xml_attribute initial = element.attribute("TEXT"))
+        line->initialText = utf8ToWide(initial.value());
+    if (pugi::xml_attribute blink = element.attribute("CARRY_BLINK_TIME"))
+        line->blinkPeriod = line->blinkRemaining = guiFloat(blink.value());
+    if (pugi::xml_attribute colour = element.attribute("FONT_COLOR"))
+        line->textColor = guiDecimalColor(colour.value(), line->textColor);
+    if (pugi::xml_attribute alignment = element.attribute("ALIGNMENT")) {
+        const std::string name = alignment.value();
+        line->alignment = name == "RIGHT" ? 5 : name == "CENTER" ? 4 : 3;
+    }
+    if (pugi::xml_node area = element.child("INPUT_AREA")) {
+        const std::vector<std::string> parts = splitByChar(area.text().get(), ' ');
+        if (parts.size() >= 4)
+            line->setInputArea(stringToFloat(parts[0]), stringToFloat(parts[1]), stringToFloat(parts[2]),
+                               stringToFloat(parts[3]));
+    }
+    return line;
+}
+
+ZC_GUI_OBJECT* loadGuiListBox(pugi::xml_node element)
+{
+    if (!hasKeys(element, {"ID", "LIST_TEXTURE", "PANEL_TEXTURE", "SLIDER12_TEXTURE", "FONT", "FONT_TEXTURE"}))
+        return nullptr;
+    float distance = 1.5f;
+    if (pugi::xml_attribute given = element.attribute("SLIDER_BTN_DIST"))
+        distance = guiFloat(given.value());
+    auto* list = new ZC_GUI_LISTBOX(idOf(element), text(element, "LIST_TEXTURE"), text(element, "PANEL_TEXTURE"),
+                                    text(element, "SLIDER12_TEXTURE"), text(element, "FONT_TEXTURE"),
+                                    text(element, "FONT"), distance);
+    loadGuiCommonKeys(list, element);
+    for (pugi::xml_node item : element.child("ITEMS").children())
+        if (item.type() == pugi::node_element)
+            list->addRow(item.text().get());
+    if (pugi::xml_attribute count = element.attribute("VISIBLE_COUNT"))
+        list->setVisibleCount(int(std::min<uint32_t>(guiUnsigned(count.value()), INT_MAX)));
+    if (pugi::xml_attribute margin = element.attribute("LEFT_MARGIN"))
+        list->leftMargin = guiInt(margin.value());
+    if (pugi::xml_attribute margin = element.attribute("UPPER_MARGIN"))
+        list->upperMargin = guiInt(margin.value());
+    if (pugi::xml_attribute colour = element.attribute("FONT_COLOR"))
+        list->setTextColor(guiDecimalColor(colour.value(), list->textColor));
+    if (pugi::xml_attribute colour = element.attribute("FONT_SELECTED_COLOR"))
+        list->selectedColor = guiDecimalColor(colour.value(), list->selectedColor);
+    pugi::xml_attribute rowTexture = element.attribute("ROW_TEXTURE");
+    pugi::xml_attribute drawCount = element.attribute("DRAW_COUNT");
+    if (rowTexture && drawCount)
+        list->setRowTexture(rowTexture.value(), guiInt(drawCount.value()));
+    if (pugi::xml_attribute limit = element.attribute("MAX_ROW"))
+        list->maxRows = guiUnsigned(limit.value());
+    return list;
 }
 
 }  // namespace ZOR

@@ -118,6 +118,8 @@ TEST_F(Hearts, FileValuesAreKeptOrRepairedOnReading) {
     auto lateRead = readBack(*late);
     EXPECT_EQ(lateRead->health.stamps, (std::deque<int64_t>{lateStamp}));
     EXPECT_DOUBLE_EQ(lateRead->health.countdown, 700.0);
+    late->health.time_refill_heart = int64_t{1} << 32;
+    EXPECT_EQ(readBack(*late)->health.time_refill_heart, int64_t{1} << 32);
 
     auto negative = playerWithHearts(-3);
     auto negativeRead = readBack(*negative);

@@ -161,6 +161,7 @@ TEST_F(PlayersFile, DuplicatesMissingValuesAndWhatIsWritten) {
     EXPECT_EQ(reread.current, reread.players[0]);
 }
 
+// The fixture's keys run in byte order: "Zeit" before "error", "étoile" after "shop_magnifier".
 TEST_F(PlayersFile, TwoProfilesSaveToTheExactBytes) {
     const std::string fixture = readBytes(NONOGRAM_SOURCE_DIR "/tests/game/progress/data/two_players.xml");
     ASSERT_FALSE(fixture.empty());

@@ -13,6 +13,7 @@
 #include "engine/core/text/localisation.h"
 #include "game/progress/in_app_store.h"
 #include "game/progress/leaderboard_table.h"
+#include "game/progress/pack_manager.h"
 #include "game/progress/player.h"
 #include "game/progress/store_items.h"
 #include "game/progress/trophies.h"
@@ -160,6 +161,80 @@ TEST_F(ShippedContent, ANewProfileFindsTheFirstLevelOpen) {
     EXPECT_TRUE(player.levels["pack01.001"].getBool("is_open"));
     // Below the first heart tier, so that buying one earns the trophy.
     EXPECT_LT(player.itemCount("life"), 6);
+}
+
+// The edition entries, each as its own map.
+std::vector<ZCPropertyMap> editionEntries() {
+    std::vector<ZCPropertyMap> entries;
+    pugi::xml_document* document = getResourceXml(kOther + " editions.xml");
+    EXPECT_NE(document, nullptr);
+    if (!document) return entries;
+    for (pugi::xml_node entry : document->document_element().children("edition")) {
+        entries.emplace_back();
+        entries.back().loadXml(entry);
+    }
+    ZOR::ZC_RESOURCE_ITEM::releaseXml(document);
+    return entries;
+}
+
+TEST_F(ShippedContent, TheStoreEditionIsCompleteAndTheShippedOneSellsNothing) {
+    const std::vector<ZCPropertyMap> entries = editionEntries();
+    const ZCPropertyMap* pc = nullptr;
+    const ZCPropertyMap* store = nullptr;
+    for (const ZCPropertyMap& entry : entries) {
+        if (entry.getText("type") == "pc") pc = &entry;
+        if (entry.getText("type") == "pc_store") store = &entry;
+    }
+    ASSERT_TRUE(pc && store);
+    EXPECT_EQ(pc->getText("inapp"), "");
+    EXPECT_EQ(store->getText("inapp"), kOther + " inapp.xml");
+    ASSERT_EQ(store->size(), pc->size());
+    for (const auto& [key, value] : pc->entries()) {
+        ASSERT_TRUE(store->has(key)) << key;
+        if (key != "type" && key != "inapp") {
+            EXPECT_EQ(store->getText(key), value.text()) << key;
+        }
+    }
+}
+
+TEST_F(ShippedContent, EveryPackLoadsWithItsLevelsTextsAndPictures) {
+    ZCPackManager manager;
+    ASSERT_TRUE(manager.loadPacks(&table, editionEntries().front().getText("pack_item")));
+    std::vector<std::string> found;
+    for (int group : {0, 1}) {
+        for (ZCPack& pack : manager.packList(group)) {
+            SCOPED_TRACE(pack.name());
+            found.push_back(pack.name());
+            ASSERT_GT(pack.levelCount(), 0u);
+            for (size_t i = 0; i < pack.levelCount(); ++i) {
+                EXPECT_EQ(pack.levelAt(i)->property.getUInt("number"), i + 1);  // a file for every slot
+                EXPECT_NE(gRepository->find(pack.levelAt(i)->property.getText("path")), nullptr);
+            }
+            expectKey("pack_txt_" + pack.name());
+            expectPicture(pack.property.getText("background"));
+            expectPicture(pack.name() + "/image icon.png");
+            EXPECT_FALSE(pack.property.has("gui_open"));  // the pack screens add those
+        }
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"pack01", "pack02", "pack03", "tutorial01"}));
+    ZCPack& bought = *manager.findPack("pack03", 0);
+    EXPECT_TRUE(bought.property.getBool("is_lock"));
+    EXPECT_EQ(bought.property.getUInt("price"), 300u);
+    EXPECT_EQ(bought.property.getText("inapp"), "pack03");
+    EXPECT_FALSE(manager.findPack("pack01", 0)->property.getBool("is_lock"));
+
+    // A new profile finds the first level of pack01 and the tutorial open, nothing else.
+    pugi::xml_document* document = getResourceXml(kOther + " player.xml");
+    ASSERT_NE(document, nullptr);
+    ZCPlayer player;
+    player.readXml(document->document_element());
+    ZOR::ZC_RESOURCE_ITEM::releaseXml(document);
+    manager.restoreProgress(&player);
+    EXPECT_TRUE(manager.findPack("pack01", 0)->property.getBool("is_open"));
+    EXPECT_TRUE(manager.findPack("pack01", 0)->firstLevel().property.getBool("is_open"));
+    EXPECT_FALSE(manager.findPack("pack02", 0)->property.getBool("is_open"));
+    EXPECT_TRUE(manager.findPack("tutorial01", 1)->property.getBool("is_open"));
+    manager.clear();
 }
 
 }  // namespace

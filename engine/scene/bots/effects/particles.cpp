@@ -63,12 +63,18 @@ void readArea(const char* text, ZC_PARTICLE_SYSTEM& system)
     system.areaY1 = centreY + values[1] / 2;
 }
 
+// A system made before the renderer holds no texture at all: the same as the default.
+bool holdsDefaultTexture(const ZC_PARTICLE_SYSTEM& system)
+{
+    return system.texture == nullptr || system.texture == defaultTexture();
+}
+
 }  // namespace
 
 G_PARTICLES::G_PARTICLES(const G_PARTICLES& other) : textureName(other.textureName), system(other.system)
 {
     // Each copy gives its texture back on its own, so each takes its own use.
-    if (system.texture == defaultTexture() || !gRepository)
+    if (holdsDefaultTexture(system) || !gRepository)
         return;
     if (ZC_RESOURCE_ITEM* item = gRepository->findByHandle(system.texture))
         item->useCount += 1;
@@ -139,7 +145,7 @@ void G_PARTICLES::loadXml(const pugi::xml_node& element)
 
 void G_PARTICLES::acquireTexture()
 {
-    if (system.texture != defaultTexture() || textureName.empty())
+    if (!holdsDefaultTexture(system) || textureName.empty())
         return;
     ZC_RESOURCE_ITEM* item = gRepository ? gRepository->find(textureName) : nullptr;
     ZS_TEXTURE* texture = item ? ZC_RESOURCE_ITEM::getTexture(item) : nullptr;
@@ -154,8 +160,10 @@ void G_PARTICLES::acquireTexture()
 
 void G_PARTICLES::releaseTexture()
 {
-    if (system.texture == defaultTexture())
+    if (holdsDefaultTexture(system)) {
+        system.texture = defaultTexture();
         return;
+    }
     ZC_RESOURCE_ITEM::releaseTexture(system.texture);
     system.texture = defaultTexture();
 }

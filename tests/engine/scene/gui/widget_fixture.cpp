@@ -56,6 +56,9 @@ void WidgetTest::type(int code, char16_t character)
 {
     input.advanceFrame();
     input.keyDown(code, character);
+    // The character is the test's, even for keys that type nothing.
+    input.typedText[0] = character;
+    input.typedText[1] = 0;
 }
 
 void WidgetTest::frameDelta(float seconds)

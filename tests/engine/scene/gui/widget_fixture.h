@@ -25,6 +25,7 @@ protected:
     void moveTo(int x, int y);
     void press(int code = 1);
     void release(int code = 1);
+    // A key press whose typed character is the given one, whatever the key.
     void type(int code, char16_t character);
     // The frame delta of the next updates.
     void frameDelta(float seconds);

@@ -93,6 +93,19 @@ TEST_F(ParticleTextures, ATextureNotFoundKeepsTheDefaultAndSaysWhich)
     EXPECT_EQ(particles.system.texture, renderer.defaultTexture);
 }
 
+TEST_F(ParticleTextures, AHolderMadeBeforeTheRendererAcquiresLikeAnyOther)
+{
+    gRenderer = nullptr;
+    G_PARTICLES early;
+    gRenderer = &renderer;
+    EXPECT_EQ(early.system.texture, nullptr);
+    early.textureName = "data/share/fx dot.png";
+    early.acquireTexture();
+    EXPECT_NE(early.system.texture, nullptr);
+    EXPECT_NE(early.system.texture, renderer.defaultTexture);
+    EXPECT_EQ(uses("data/share/fx dot.png"), 1);
+}
+
 class ShippedParticles : public DrawablesTest {
 protected:
     void SetUp() override

@@ -1,17 +1,22 @@
 // Particles on real OpenGL (Mesa without a display): an additive point sprite
 // brightens the grey where it lands and nowhere else. The frame is also
 // written to <build>/particles_pixels.png, with the shipped textures at a few
-// sizes, for a person to look at.
+// sizes, and the shipped effects in flight to <build>/particles_effects.png,
+// for a person to look at.
 #include <gtest/gtest.h>
 
 #include <epoxy/gl.h>
+#include <pugixml.hpp>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/render/renderer.h"
+#include "engine/core/engine_globals.h"
+#include "engine/scene/bots/effects/particle_random.h"
 #include "engine/scene/bots/effects/particle_system.h"
+#include "engine/scene/bots/effects/particles.h"
 #include "tests/engine/core/render/gl_window.h"
 #include "tests/engine/core/render/test_images.h"
 
@@ -88,6 +93,46 @@ TEST_F(ParticlePixels, AnAdditiveParticleBrightensOnlyWhereItLands)
     stars.draw();
     EXPECT_NE(pixel(420 + 4 * 90, 420) & 0xFFFFFF, kGrey & 0xFFFFFF) << "the star shows at its centre";
     writeFrame(window, std::string(NONOGRAM_BINARY_DIR) + "/particles_pixels.png");
+    renderer.endFrame();
+}
+
+TEST_F(ParticlePixels, TheShippedEffectsInFlight)
+{
+    const std::string fx = std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/fx/";
+    pugi::xml_document shipped;
+    ASSERT_TRUE(shipped.load_file((fx + "particles.xml").c_str()));
+    const struct {
+        const char* path;
+        float fromX, fromY, toX, toY;
+    } flights[] = {
+        {"hint_fly/particles_follow", 150, 650, 450, 250},
+        {"bonus_effect/particles_follow", 550, 600, 900, 150},
+        {"hint_fly/particles_finish", 300, 420, 300, 420},
+    };
+    renderer.clearColor = kGrey;
+    ASSERT_EQ(renderer.beginFrame(), 1);
+    resetParticleRandom();
+    gFrameDelta = 1.0f / 60;
+    for (const auto& flight : flights) {
+        SCOPED_TRACE(flight.path);
+        G_PARTICLES particles;
+        particles.loadXml(shipped.document_element().first_element_by_path(flight.path));
+        const std::string file = particles.textureName.substr(particles.textureName.find(' ') + 1);
+        particles.system.texture = renderer.loadTexture(fx + file);  // no repository here
+        particles.system.emitting = true;
+        const int frames = 40;
+        for (int frame = 0; frame < frames; ++frame) {
+            const float t = float(frame) / (frames - 1);
+            particles.system.centreAreaOn(flight.fromX + (flight.toX - flight.fromX) * t,
+                                          flight.fromY + (flight.toY - flight.fromY) * t);
+            particles.system.update();
+        }
+        EXPECT_GT(particles.system.count, 0);
+        particles.system.draw();
+        particles.system.texture = renderer.defaultTexture;
+    }
+    EXPECT_NE(pixel(450, 250) & 0xFFFFFF, kGrey & 0xFFFFFF) << "the hint trail shows where it is";
+    writeFrame(window, std::string(NONOGRAM_BINARY_DIR) + "/particles_effects.png");
     renderer.endFrame();
 }
 

@@ -141,7 +141,8 @@ TEST_F(ParticleXml, BadNumbersReadZeroAndNothingBecomesNaN)
         bool emits;
         float gravityX, gravityY, velocityX, velocityY;
     } cases[] = {
-        {"one-number pairs", R"(<p texture="t" frequency="100" gravity="5"><velocity>7</velocity></p>)", true, 5, 0, 7, 0},
+        {"one-number pairs", R"(<p texture="t" frequency="100" gravity="5"><velocity>7</velocity></p>)", true,
+         5, 0, 7, 0},
         {"text for numbers",
          R"(<p texture="t" frequency="100" gravity="up down" area="wide"><lifetime>soon</lifetime>
             <velocity>fast</velocity><startSize>big</startSize><startColor>red</startColor></p>)",
