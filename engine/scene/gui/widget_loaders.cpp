@@ -14,8 +14,12 @@
 #include "engine/scene/gui/gui_image.h"
 #include "engine/scene/gui/linebox.h"
 #include "engine/scene/gui/listbox.h"
+#include "engine/scene/gui/page_number.h"
 #include "engine/scene/gui/panel.h"
 #include "engine/scene/gui/panel9.h"
+#include "engine/scene/gui/progress_bar.h"
+#include "engine/scene/gui/simple_slider.h"
+#include "engine/scene/gui/slider13.h"
 #include "engine/scene/gui/widget_factory.h"
 #include "engine/scene/gui/widget_values.h"
 #include "engine/scene/gui/wlabel.h"
@@ -200,6 +204,53 @@ ZC_GUI_OBJECT* loadGuiListBox(pugi::xml_node element)
     if (pugi::xml_attribute limit = element.attribute("MAX_ROW"))
         list->maxRows = guiUnsigned(limit.value());
     return list;
+}
+
+ZC_GUI_OBJECT* loadGuiProgressBar(pugi::xml_node element)
+{
+    if (!hasKeys(element, {"ID"}))
+        return nullptr;
+    auto* bar = new ZC_GUI_PROGRESS_BAR();
+    bar->loadXml(element);
+    loadGuiCommonKeys(bar, element);
+    return bar;
+}
+
+ZC_GUI_OBJECT* loadGuiSlider13(pugi::xml_node element)
+{
+    if (!hasKeys(element, {"ID", "TEXTURE", "START", "END"}))
+        return nullptr;
+    auto number = [&](const char* key, float fallback) {
+        pugi::xml_attribute given = element.attribute(key);
+        return given ? guiFloat(given.value()) : fallback;
+    };
+    ZS_VECTOR2 start, end;
+    guiFloatPair(element.attribute("START").value(), start.x, start.y);
+    guiFloatPair(element.attribute("END").value(), end.x, end.y);
+    auto* slider = new ZC_GUI_SLIDER13(idOf(element), text(element, "TEXTURE"), number("RADIUS", 20.0f),
+                                       number("BTN_DISTANCE", 1.5f), number("MIN", 0.0f), number("MAX", 100.0f),
+                                       number("STEP", 5.0f), number("VALUE", 0.0f), start, end);
+    loadGuiCommonKeys(slider, element);
+    slider->valueChangedHook = hookFromScripts(element, "VALUE_CHANGED", slider, slider->valueChangedHook);
+    return slider;
+}
+
+ZC_GUI_OBJECT* loadGuiSimpleSlider(pugi::xml_node element)
+{
+    if (!hasKeys(element, {"ID", "PROGRESS", "RUNNER"}))
+        return nullptr;
+    auto* slider = new ZC_GUI_SIMPLE_SLIDER(idOf(element), text(element, "PROGRESS"), text(element, "RUNNER"));
+    loadGuiCommonKeys(slider, element);
+    return slider;
+}
+
+ZC_GUI_OBJECT* loadGuiPageNumber(pugi::xml_node element)
+{
+    if (!hasKeys(element, {"ID"}))
+        return nullptr;
+    auto* pages = new ZCGUI_PageNumber(element);
+    loadGuiCommonKeys(pages, element);
+    return pages;
 }
 
 }  // namespace ZOR
