@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/hooks.h"
 #include "engine/core/platform/main_thread_queue.h"
+#include "engine/core/platform/main_window.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/result_codes.h"
 #include "engine/scene/loader/loader.h"
@@ -35,6 +36,8 @@ struct WindowLoader : ZOR::ZC_LOADER {
                 return int(ZOR::RC_FINISHED);
             gManager->loadWindowList("windows list.xml");
             plat::runOnMainThread([] { gMainCalls.push_back(plat::isMainThread() ? "second" : "second off main"); });
+            gMainWindow->setTitle("Loaded");
+            plat::showSystemCursor(false);
             self->setProgress(40);
             return self->finish(1);
         };
@@ -127,6 +130,8 @@ TEST_F(LoaderWindows, ALoadedConfirmationAnswersAClickAndLeavesTheStack)
     EXPECT_EQ(ZOR::loaderThreadExitCode(), 1);
     steps(1);
     EXPECT_EQ(gMainCalls, (std::vector<std::string>{"first", "second"})) << "queued calls ran in order, on main";
+    EXPECT_STREQ(SDL_GetWindowTitle(gMainWindow->handle), "Loaded") << "the title waited for the main thread";
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
     gLoaderScreen = nullptr;
 
     int answer = 99;
