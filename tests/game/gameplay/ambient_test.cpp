@@ -186,7 +186,7 @@ TEST_F(Ambient, ARequiredPartMissingFailsTheLoad) {
         if (part[0] == ' ') {
             xml.erase(xml.find(part), part.size());
         } else {
-            for (const std::string tag : {"<" + part, "</" + part})
+            for (const std::string& tag : {"<" + part, "</" + part})
                 for (size_t at = xml.find(tag + ">"); at != std::string::npos; at = xml.find(tag + ">"))
                     xml.replace(at, tag.size(), tag.substr(0, tag.size() - part.size()) + "other");
             for (size_t at = xml.find("<" + part + " "); at != std::string::npos; at = xml.find("<" + part + " "))
