@@ -64,7 +64,9 @@ ZCSettings& ZCSettings::instance() {
     return settings;
 }
 
-ZCSettings::ZCSettings() {
+ZCSettings::ZCSettings() { makeContext(); }
+
+void ZCSettings::makeContext() {
     context = new ZCGameContext;
     context->settings = this;
     context->playSound = gameContextPlaySound;
@@ -77,11 +79,7 @@ void ZCSettings::setGameObjectCreator(GameObjectCreator creator) { gGameObjectCr
 
 bool ZCSettings::startUp() {
     // A start-up after a shut-down (tests do so) begins as the first did.
-    if (!context) {
-        context = new ZCGameContext;
-        context->settings = this;
-        context->playSound = gameContextPlaySound;
-    }
+    if (!context) makeContext();
     gameConfig = ZCPropertyMap();
     gameplayConfig = ZCPropertyMap();
     editionConfig = ZCPropertyMap();
@@ -154,6 +152,7 @@ bool ZCSettings::loadEdition() {
 void ZCSettings::shutDown() {
     deleteScreenBarSprites();
     if (context && context->game) context->game->shutdown();
+    // The window manager's windows are cleared here too once the context holds it.
     if (context) context->packManager.clear();
     if (context) context->language.unload();
     if (gRepository) {

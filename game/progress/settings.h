@@ -71,6 +71,7 @@ public:
 
 private:
     ZCSettings();
+    void makeContext();
     ~ZCSettings();
     ZCSettings(const ZCSettings&) = delete;
     ZCSettings& operator=(const ZCSettings&) = delete;

@@ -1,7 +1,8 @@
 // Draws the two particle textures as white PNG images with alpha, which the
 // particles tint with their own colour: a soft round spark and a small
 // five-pointed star with a faint glow. Writes beside them the particle
-// descriptions of the hint flight and the bonus coin that use them.
+// descriptions of the hint flight that use them (the bonus coin's trail,
+// which uses the spark, is in the gameplay effects file).
 //
 // Both images are 32 by 32 and supersampled, so their edges stay soft when a
 // particle draws them from a few pixels up to twice their size.
@@ -84,9 +85,9 @@ const char* const kDescriptions = R"(<?xml version="1.0" encoding="utf-8"?>
 <!-- Particle descriptions, written by tools/fx with the two textures beside them.
      They belong in the gameplay effects file: "particles_finish" and "particles_follow"
      inside its "hint_fly" element (the burst where a hint lands and the trail of the
-     flying hint), and "particles_follow" inside its "bonus_effect" (the trail of the
-     flying coin). Until that file takes them in, this wrapper keeps them in the same
-     places. Each "area" is moved onto the flying object by its owner. -->
+     flying hint). Until that file takes them in, this wrapper keeps them in the same
+     places; the coin's trail is already in its "bonus_effect". Each "area" is moved onto
+     the flying object by its owner. -->
 <fx>
   <hint_fly>
     <particles_finish texture="data/share/fx star.png" multiply="1" maxCount="48" spreadAngle="6.2832" frequency="60" gravity="0 160" area="10">
@@ -112,19 +113,6 @@ const char* const kDescriptions = R"(<?xml version="1.0" encoding="utf-8"?>
       <endColor>002060FF</endColor>
     </particles_follow>
   </hint_fly>
-  <bonus_effect>
-    <particles_follow texture="data/share/fx spark.png" multiply="1" maxCount="64" spreadAngle="1.2" frequency="60" gravity="0 60" area="8">
-      <lifetime>0.6</lifetime>
-      <velocity>0 -30</velocity>
-      <tangent>0</tangent>
-      <radial>0</radial>
-      <startSize>18</startSize>
-      <endSize>3</endSize>
-      <startColor>FFFFF6C0</startColor>
-      <averColor>D0FFC840</averColor>
-      <endColor>00FF7A00</endColor>
-    </particles_follow>
-  </bonus_effect>
 </fx>
 )";
 

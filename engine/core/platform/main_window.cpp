@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/core/platform/graphics_driver.h"
 #include "engine/core/platform/letterbox.h"
+#include "engine/core/platform/main_thread_queue.h"
 
 int gDesktopWidth = 0;
 int gDesktopHeight = 0;
@@ -103,14 +106,20 @@ void ZC_MAIN_WINDOW::updateLetterbox() {
 }
 
 void ZC_MAIN_WINDOW::setTitle(const char* titleUtf8) {
-    if (handle) SDL_SetWindowTitle(handle, titleUtf8 ? titleUtf8 : "");
+    // The loader thread sets it too; SDL takes it on the main thread only.
+    std::string title = titleUtf8 ? titleUtf8 : "";
+    plat::runOnMainThread([this, title] {
+        if (handle) SDL_SetWindowTitle(handle, title.c_str());
+    });
 }
 
 }  // namespace ZOR
 
 namespace plat {
 
-void showSystemCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+void showSystemCursor(bool shown) {
+    plat::runOnMainThread([shown] { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); });
+}
 
 const char* systemLocaleName() { return "no locale"; }
 

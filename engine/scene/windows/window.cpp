@@ -80,12 +80,20 @@ ZCWindow::ZCWindow() : gui(new ZOR::ZC_GUI_CONTAINER), windowTransform(new ZOR::
 
 ZCWindow::~ZCWindow()
 {
-    for (ZOR::ZC_BASE* bot : mBorrowed)
+    // A borrowed bot may be a member of the subclass, gone by now: it is
+    // neither touched nor deleted, only the owned ones are taken out.
+    std::vector<ZOR::ZC_BASE*> owned;
+    for (size_t i = 0; i < windowBots.count(); ++i) {
+        ZOR::ZC_BASE* bot = windowBots.at(i);
+        if (std::find(mBorrowed.begin(), mBorrowed.end(), bot) == mBorrowed.end())
+            owned.push_back(bot);
+    }
+    for (ZOR::ZC_BASE* bot : owned) {
         windowBots.detach(bot);
-    mBorrowed.clear();
+        delete bot;
+    }
     xmlBots.clear();
     showHideBots.clear();
-    windowBots.clear();
     delete gui;
     delete background;
     delete windowTransform;

@@ -62,8 +62,8 @@ public:
     ZCWindow();
     ZCWindow(const ZCWindow&) = delete;
     ZCWindow& operator=(const ZCWindow&) = delete;
-    // Takes the borrowed window bots out first, then deletes the bots of the
-    // three lists, the GUI, the background and the transforms.
+    // Deletes the bots of the three lists but the borrowed window bots, the
+    // GUI, the background and the transforms.
     virtual ~ZCWindow();
 
     virtual void draw();
@@ -111,8 +111,8 @@ public:
     std::string soundName(int id) const;
 
     // The window bots: owned ones are deleted with the window; borrowed ones
-    // (a grid embedded in a screen, or one that belongs to a pack) are taken
-    // out before the lists are deleted.
+    // (a grid embedded in a screen, or one that belongs to a pack) are left
+    // alone, so a screen's own member may go before the window's base does.
     void addWindowBot(ZOR::ZC_BASE* bot);
     void addBorrowedBot(ZOR::ZC_BASE* bot);
     bool removeBorrowedBot(ZOR::ZC_BASE* bot);

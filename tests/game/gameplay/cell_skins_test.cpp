@@ -1,6 +1,6 @@
-// The cell skins as the game's descriptions name them: every image exists, is
-// RGBA, and holds exactly the frames its description's grid cuts it into, at
-// one cell size for all of them.
+// The cell skins as the effects file and the levels name them: every image
+// exists, is RGBA, and holds exactly the frames its description's grid cuts
+// it into, at one cell size for all of them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,13 +36,16 @@ void expectImageOfFrames(const pugi::xml_node& description, int columns, int row
 }
 
 TEST(CellSkins, EveryDescribedImageHoldsItsFramesAtTheCellSize) {
-    pugi::xml_document document;
-    ASSERT_TRUE(document.load_file((kFolder + "data/share/gameplay/cells.xml").c_str()));
-    const pugi::xml_node root = document.document_element();
+    pugi::xml_document effects, level;
+    ASSERT_TRUE(effects.load_file((kFolder + "data/share/gameplay/effects.xml").c_str()));
+    ASSERT_TRUE(level.load_file((kFolder + "pack01/001.xml").c_str()));
+    const pugi::xml_node animations = effects.document_element().child("animations");
 
-    int animations = 0;
-    for (const pugi::xml_node animation : root.child("animations").children()) {
-        SCOPED_TRACE(animation.attribute("name").as_string());
+    // The looks played on cells; the bonus coin flies on its own.
+    for (const char* name : {"square", "cross", "open", "error", "end_level"}) {
+        SCOPED_TRACE(name);
+        const pugi::xml_node animation = animations.find_child_by_attribute("name", name);
+        ASSERT_TRUE(animation);
         const pugi::xml_node frames = animation.child("ANIMATION");
         int columns = 0, rows = 0;
         ASSERT_EQ(std::sscanf(frames.attribute("grid").as_string(), "%d %d", &columns, &rows), 2);
@@ -51,15 +54,12 @@ TEST(CellSkins, EveryDescribedImageHoldsItsFramesAtTheCellSize) {
         EXPECT_STREQ(frames.attribute("loop").as_string(), "0");
         EXPECT_STREQ(frames.attribute("reverese").as_string(), "1");
         expectImageOfFrames(animation, columns, rows);
-        ++animations;
     }
-    EXPECT_GT(animations, 0);
-    for (const char* name : {"square", "cross"})
-        EXPECT_TRUE(root.child("animations").find_child_by_attribute("name", name)) << name;
+    const pugi::xml_node settings = level.document_element().child("settings");
     for (const char* preview : {"selection_yes", "selection_no"}) {
         SCOPED_TRACE(preview);
-        ASSERT_TRUE(root.child(preview));
-        expectImageOfFrames(root.child(preview), 1, 1);
+        ASSERT_TRUE(settings.child(preview));
+        expectImageOfFrames(settings.child(preview), 1, 1);
     }
 }
 

@@ -7,7 +7,13 @@
 
 #include "engine/core/text/localisation.h"
 #include "engine/scene/gui/wlabel.h"
+#include "engine/core/render/quad.h"
+#include "engine/core/text/font_mesh.h"
+#include "engine/scene/gui/button5.h"
+#include "engine/scene/gui/linebox.h"
+#include "engine/scene/pages/pages.h"
 #include "engine/scene/windows/window_confirm.h"
+#include "engine/scene/windows/window_editbox.h"
 #include "engine/scene/windows/window_manager.h"
 #include "tests/engine/scene/gui/widget_fixture.h"
 #include "tests/engine/scene/windows/window_fixture.h"
@@ -173,6 +179,150 @@ TEST_F(WindowFiles, ConfirmationMessageKeepsItsFirstFormatAndIsCut)
     ZCWindow_Confirm bare;
     bare.setMessage({u"nothing"});
     EXPECT_EQ(bare.messageFormat, u"") << "no label, nothing to do";
+}
+
+// A screen that embeds its grid, and one that borrows a grid it does not own.
+struct GridScreen : wintest::RecordingWindow {
+    GridScreen() { addBorrowedBot(&grid); }
+    ZCPages grid;
+};
+struct BorrowingScreen : wintest::RecordingWindow {
+    explicit BorrowingScreen(ZCPages* lent) { addBorrowedBot(lent); }
+};
+
+TEST_F(WindowFiles, ScreensWithEmbeddedOrBorrowedGridsGoCleanly)
+{
+    const std::string items = R"(<pages cols="2" rows="1" slide_rect="0 0 1024 768" turn_type="SLIDE_HORIZONTAL">
+        <item size="50 50"><GUI><IMAGE ID="1"/></GUI></item><item size="50 50"><GUI><IMAGE ID="2"/></GUI></item>
+        <item size="50 50"><GUI><IMAGE ID="3"/></GUI></item></pages>)";
+    auto* pack = new ZCPages;  // what a pack owns and a level screen shows
+    pack->loadXml(element(items), nullptr);
+    auto* embedding = new GridScreen;
+    embedding->grid.loadXml(element(items), nullptr);
+    embedding->name = "Embedding";
+    auto* borrowing = new BorrowingScreen(pack);
+    borrowing->name = "Borrowing";
+    for (ZCWindow* window : {static_cast<ZCWindow*>(embedding), static_cast<ZCWindow*>(borrowing)}) {
+        window->openType = window->closeType = SH_MOMENTAL;
+        window->computeOffscreenPositions();
+        window->manager = &manager;
+        manager.loaded.push_back(window);
+        manager.open(window->name);
+    }
+    frameDelta(0.1f);
+    for (int i = 0; i < 3; ++i) {
+        manager.update();
+        manager.draw();
+    }
+    pack->nextPage();
+    moveTo(500, 400);
+    press();
+    manager.onMouseDown(1);
+    release();
+    manager.onMouseUp(1);
+    manager.clear();
+    EXPECT_EQ(pack->items.size(), 3u) << "the borrowed grid outlives the screen";
+    delete pack;
+}
+
+class Editbox : public WindowFiles {
+protected:
+    void SetUp() override
+    {
+        WindowFiles::SetUp();
+        useGameFonts();
+        const std::string line = texture("line.png", 200, 40);
+        const std::string button = texture("ok.png", 500, 20);
+        pugi::xml_node file = element(R"(<window _name="Name" _typeOpen="SH_MOMENTAL" _typeClose="SH_MOMENTAL">
+            <GUI>
+              <LINEBOX ID="2" TEXTURE=")" + line + R"(" FONT="data/share/font small.xml"
+                  FONT_TEXTURE="data/share/font small.png"><POSITION>300 200</POSITION></LINEBOX>
+              <BUTTON5 ID="3" TEXTURE=")" + button + R"("/>
+              <BUTTON5 ID="4" TEXTURE=")" + button + R"("/>
+              <WLABEL ID="5" FONT="data/share/font body.xml" FONT_TEXTURE="data/share/font body.png" TEXT="taken"/>
+            </GUI>
+            <settings text_color="FF00FF00" text_color_error="FFFF00FF"/>
+          </window>)");
+        window = new ZCWindow_Editbox;
+        window->loadXml(file);
+        window->computeOffscreenPositions();
+        window->manager = &manager;
+        manager.loaded.push_back(window);
+        // Rejects every text with a "d" in it.
+        window->validator = {nullptr, [](void*, const ZOR::WString& text) {
+                                 return text.find(u'd') == ZOR::WString::npos;
+                             }};
+        manager.open("Name");
+        frameDelta(0.1f);
+        manager.update();
+    }
+
+    void key(int code, char16_t character)
+    {
+        type(code, character);
+        manager.onMouseDown(code);
+        release(code);
+        manager.onMouseUp(code);
+    }
+
+    ZOR::ZS_COLOR glyphColour() const { return window->line->font->quad->vertices[0].color & 0x00FFFFFF; }
+
+    ZCWindow_Editbox* window = nullptr;
+};
+
+TEST_F(Editbox, ValidatesAtEachReleaseAndShowsWhy)
+{
+    ASSERT_NE(window->line, nullptr);
+    ASSERT_NE(window->okButton, nullptr);
+    ASSERT_NE(window->errorLabel, nullptr);
+    EXPECT_EQ(window->line->refusedCharacters.size(), 31u);
+    EXPECT_TRUE(window->line->focus) << "takes the keyboard once shown";
+    EXPECT_EQ(window->okButton->state, 4) << "nothing typed yet";
+    EXPECT_FALSE(window->errorLabel->visible);
+    struct Step {
+        int code;
+        char16_t character;
+        const char16_t* text;
+        ZOR::ZS_COLOR colour;
+        int okState;
+        bool errorShown;
+    };
+    const Step steps[] = {
+        {'A', u'a', u"a", 0x00FF00, 0, false},   {'D', u'd', u"ad", 0xFF00FF, 4, true},
+        {191, u'/', u"ad", 0xFF00FF, 4, true},   // refused
+        {8, 0, u"a", 0x00FF00, 0, false},        {8, 0, u"", 0x00FF00, 4, false},  // empty: no error label
+        {'B', u'b', u"b", 0x00FF00, 0, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.code);
+        key(s.code, s.character);
+        EXPECT_EQ(window->line->getText(), s.text);
+        EXPECT_EQ(glyphColour(), s.colour);
+        EXPECT_EQ(window->okButton->state, s.okState);
+        EXPECT_EQ(window->errorLabel->visible, s.errorShown);
+    }
+}
+
+TEST_F(Editbox, OkAndCancelAnswerWithTheTextThenClose)
+{
+    struct Heard {
+        std::vector<std::pair<bool, ZOR::WString>> answers;
+    } heard;
+    window->onAnswer = {&heard, [](void* self, bool ok, const ZOR::WString& text) {
+                            static_cast<Heard*>(self)->answers.emplace_back(ok, text);
+                        }};
+    key('A', u'a');
+    window->onGuiEvent(ZCWindow_Editbox::ID_OK);
+    manager.update();
+    EXPECT_EQ(manager.findOpenWindow("Name"), nullptr);
+    manager.open("Name");
+    manager.update();
+    EXPECT_EQ(window->line->getText(), u"") << "each show starts empty";
+    window->onGuiEvent(ZCWindow_Editbox::ID_CANCEL);
+    window->onGuiEvent(ZCWindow_Editbox::ID_ERROR);
+    ASSERT_EQ(heard.answers.size(), 2u);
+    EXPECT_EQ(heard.answers[0], std::make_pair(true, ZOR::WString(u"a")));
+    EXPECT_EQ(heard.answers[1], std::make_pair(false, ZOR::WString()));
 }
 
 }  // namespace

@@ -115,9 +115,13 @@ protected:
         mount("data/share/fx");
         const std::string path = std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/fx/particles.xml";
         ASSERT_TRUE(shipped.load_file(path.c_str())) << path;
+        // The coin's trail lives in the gameplay effects file.
+        const std::string effectsPath = std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/gameplay/effects.xml";
+        ASSERT_TRUE(effects.load_file(effectsPath.c_str())) << effectsPath;
     }
 
     pugi::xml_document shipped;
+    pugi::xml_document effects;
 };
 
 TEST_F(ShippedParticles, EachDescriptionLoadsFindsItsTextureAndStaysBounded)
@@ -127,10 +131,11 @@ TEST_F(ShippedParticles, EachDescriptionLoadsFindsItsTextureAndStaysBounded)
         "hint_fly/particles_follow",
         "bonus_effect/particles_follow",
     };
-    const pugi::xml_node root = shipped.document_element();
     gFrameDelta = 1.0f / 60;
     for (const char* path : descriptions) {
         SCOPED_TRACE(path);
+        const pugi::xml_node root = std::string(path).rfind("bonus_effect", 0) == 0 ? effects.document_element()
+                                                                                  : shipped.document_element();
         const pugi::xml_node description = root.first_element_by_path(path);
         ASSERT_TRUE(description);
         G_PARTICLES particles;

@@ -99,8 +99,10 @@ TEST_F(ParticlePixels, AnAdditiveParticleBrightensOnlyWhereItLands)
 TEST_F(ParticlePixels, TheShippedEffectsInFlight)
 {
     const std::string fx = std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/fx/";
-    pugi::xml_document shipped;
+    pugi::xml_document shipped, effects;
     ASSERT_TRUE(shipped.load_file((fx + "particles.xml").c_str()));
+    // The coin's trail lives in the gameplay effects file.
+    ASSERT_TRUE(effects.load_file((std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/gameplay/effects.xml").c_str()));
     const struct {
         const char* path;
         float fromX, fromY, toX, toY;
@@ -116,9 +118,10 @@ TEST_F(ParticlePixels, TheShippedEffectsInFlight)
     for (const auto& flight : flights) {
         SCOPED_TRACE(flight.path);
         G_PARTICLES particles;
-        particles.loadXml(shipped.document_element().first_element_by_path(flight.path));
-        const std::string file = particles.textureName.substr(particles.textureName.find(' ') + 1);
-        particles.system.texture = renderer.loadTexture(fx + file);  // no repository here
+        const pugi::xml_document& file = std::string(flight.path).rfind("bonus_effect", 0) == 0 ? effects : shipped;
+        particles.loadXml(file.document_element().first_element_by_path(flight.path));
+        const std::string picture = particles.textureName.substr(particles.textureName.find(' ') + 1);
+        particles.system.texture = renderer.loadTexture(fx + picture);  // no repository here
         particles.system.emitting = true;
         const int frames = 40;
         for (int frame = 0; frame < frames; ++frame) {

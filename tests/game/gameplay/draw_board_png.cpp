@@ -1,0 +1,111 @@
+// Draws a level's board in a given state, with the real renderer and the
+// game's own content, into a PNG of 1024 by 768 for a person to look at:
+//
+//   draw_board_png LEVEL STATE OUT.png
+//
+// LEVEL is a level file, STATE a state file (board_picture.h tells its
+// form). Runs without a display: SDL's offscreen driver is used unless
+// SDL_VIDEODRIVER says otherwise.
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine_globals.h"
+#include "engine/core/render/renderer.h"
+#include "engine/core/resources/file_system.h"
+#include "engine/core/resources/repository.h"
+#include "tests/engine/core/render/test_images.h"
+#include "tests/game/gameplay/board_picture.h"
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+std::string absolute(const std::string& path) {
+    return !path.empty() && path[0] != '/' ? currentDirectory() + "/" + path : path;
+}
+
+bool writeFrame(const std::string& path) {
+    gRenderer->flush();
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(gRenderer->window, &width, &height);
+    std::vector<unsigned char> rgba(size_t(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<ZOR::ZS_COLOR> texels(size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = &rgba[(size_t(height - 1 - y) * width + x) * 4];
+            texels[size_t(y) * width + x] = 0xFF000000u | ZOR::ZS_COLOR(p[0]) << 16 | ZOR::ZS_COLOR(p[1]) << 8 | p[2];
+        }
+    }
+    const std::vector<unsigned char> png = testimages::pngOf(width, height, texels);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    return !png.empty() && file.flush().good();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s LEVEL STATE OUT.png\n", argv[0]);
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const std::string levelPath = absolute(argv[1]), statePath = absolute(argv[2]), out = absolute(argv[3]);
+    // The repository looks for Resources in the folder it starts in.
+    if (chdir(NONOGRAM_SOURCE_DIR) != 0) {
+        std::fprintf(stderr, "cannot enter %s\n", NONOGRAM_SOURCE_DIR);
+        return 1;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "no video: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("board", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
+    auto* renderer = new ZOR::ZC_RENDERER();
+    if (window == nullptr || renderer->init(window) != 1) {
+        std::fprintf(stderr, "no OpenGL window: %s\n", SDL_GetError());
+        return 1;
+    }
+    gRenderer = renderer;
+    gRepository = new ZOR::ZC_RESOURCE_REPOSITORY();
+    resourcePaths();
+
+    int result = 0;
+    {
+        BoardPicture board;
+        std::string error;
+        renderer->clearColor = 0xFF5B6B78;
+        if (!board.load(levelPath, statePath, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            result = 1;
+        } else if (renderer->beginFrame() != 1) {
+            std::fprintf(stderr, "the frame did not begin\n");
+            result = 1;
+        } else {
+            board.draw();
+            if (!writeFrame(out)) {
+                std::fprintf(stderr, "cannot write %s\n", out.c_str());
+                result = 1;
+            }
+            renderer->endFrame();
+        }
+    }
+    delete gRepository;
+    gRepository = nullptr;
+    gRenderer = nullptr;
+    delete renderer;
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    if (result == 0) std::printf("%s\n", out.c_str());
+    return result;
+}
