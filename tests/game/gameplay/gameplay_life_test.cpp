@@ -46,6 +46,7 @@ TEST_F(GameplayLife, DamagedLevelFilesFailWithNothingLeftAndTheNextLoadIsWhole) 
         {"no picture cell", "<e type=\"100\"/>", "<e type=\"101\"/>"},
         {"no selection sprite", "<selection_no>", "<selection_none>"},
         {"no grid", "grid=\"3 2\"", ""},
+        {"a board too wide to measure", "elSize=\"30 30\"", "elSize=\"2147483647 30\""},
     };
     // Written before the packs mount their folders.
     for (const Case& c : cases) {
