@@ -65,9 +65,12 @@ private:
     void makeBackColor(ZOR::ZS_COLOR color);
     void addSplash(const pugi::xml_node& node);
     int splashCount() const { return static_cast<int>(splashes.size()); }
+    // The alpha byte of the splash's colour, in place (0xAA000000).
+    ZOR::ZS_COLOR splashAlpha(int index) const;
 
     ZCWindowManager* mWindows;
     ZOR::ZS_TEXTURE* mBackTexture = nullptr;
+    ZOR::ZS_COLOR mBackColor = 0;
     bool mWorkerEnded = false;
     int mWorkerResult = 0;
 };
