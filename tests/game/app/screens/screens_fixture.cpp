@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/resources/repository.h"
 #include "engine/core/text/conversions.h"
 #include "engine/scene/windows/window_editbox.h"
 #include "engine/scene/windows/window_simple.h"
@@ -114,7 +115,8 @@ ZCGameContext& ScreensTest::context() { return *ZCSettings::instance().context; 
 ZCWindow* ScreensTest::load(const std::string& file, const std::string& xml)
 {
     restest::writeFile("win/" + file, xml);
-    mount("win");
+    // Loading the same set again finds the package unchanged (-110): mounted all the same.
+    gRepository->mount("win");
     return manager.loadWindow("win " + file);
 }
 
