@@ -1,5 +1,5 @@
-// Draws a file of widget elements, or a window file's "GUI", as the game
-// would and writes the picture as a PNG for a person to look at:
+// Draws a file of widget elements, or a window file shown as its window, as
+// the game would and writes the picture as a PNG for a person to look at:
 //
 //   draw_widgets_png FILE OUT.png
 //

@@ -27,6 +27,9 @@
 #include "engine/scene/gui/progress_bar.h"
 #include "engine/scene/gui/simple_slider.h"
 #include "engine/scene/gui/widget_factory.h"
+#include "engine/scene/windows/window_manager.h"
+#include "engine/scene/windows/window_registry.h"
+#include "engine/scene/windows/window_simple.h"
 #include "tests/engine/core/render/test_images.h"
 
 using namespace ZOR;
@@ -92,6 +95,26 @@ void applyStates(ZC_GUI_OBJECT* root, const pugi::xml_node& states)
     }
 }
 
+// A window file: its element names the window ("_name") or its kind ("_type").
+bool isWindowFile(const pugi::xml_node& root) { return root.attribute("_name") || root.attribute("_type"); }
+
+// The window of the file, made by its registered kind, else as a window that
+// only shows its widgets; placed, localised and shown at once.
+std::unique_ptr<ZCWindow> showWindow(const pugi::xml_document& document, ZCWindowManager& manager)
+{
+    std::unique_ptr<ZCWindow> window(createWindowFromXml(document));
+    if (!window) {
+        window = std::make_unique<ZCWindow_Simple>();
+        window->loadXml(document.document_element());
+        window->computeOffscreenPositions();
+    }
+    window->manager = &manager;
+    manager.relocaliseWindow(window.get());
+    window->loadResources();
+    window->show(1);
+    return window;
+}
+
 bool writeFrame(ZC_RENDERER& renderer, const std::string& path)
 {
     renderer.flush();
@@ -154,28 +177,45 @@ int drawWidgetsPng(const std::string& fileArgument, const std::string& outArgume
         const pugi::xml_node root = document.document_element();
         const pugi::xml_node gui = root.child("GUI") ? root.child("GUI") : root;
         ZC_GUI_CONTAINER container;
-        container.loadXml(gui);
-        relocalizeGuiLabels(container.root, &strings);
-        container.loadResources();
-        applyStates(container.root, root.child("STATES"));
+        ZCWindowManager manager(nullptr, &strings);
+        std::unique_ptr<ZCWindow> window;
+        if (isWindowFile(root)) {
+            window = showWindow(document, manager);
+        } else {
+            container.loadXml(gui);
+            relocalizeGuiLabels(container.root, &strings);
+            container.loadResources();
+        }
+        applyStates(window ? window->gui->root : container.root, root.child("STATES"));
         gFrameDelta = 1.0f / 60;
         for (int frame = 0; frame < kFrames; ++frame) {
-            container.root->dispatchMouseMove();
-            container.root->dispatchUpdate();
+            if (window) {
+                window->onMouseMove();
+                window->update();
+            } else {
+                container.root->dispatchMouseMove();
+                container.root->dispatchUpdate();
+            }
         }
         renderer->clearColor = 0xFF30343C;
         if (renderer->beginFrame() != 1) {
             std::fprintf(stderr, "the frame did not begin\n");
             result = 1;
         } else {
-            container.draw();
+            if (window)
+                window->draw();
+            else
+                container.draw();
             if (!writeFrame(*renderer, out)) {
                 std::fprintf(stderr, "cannot write %s\n", out.c_str());
                 result = 1;
             }
             renderer->endFrame();
         }
-        container.releaseResources();
+        if (window)
+            window->unloadResources();
+        else
+            container.releaseResources();
     }
     gInput = nullptr;
     delete gRepository;
