@@ -581,17 +581,10 @@ bool backdrop(const std::string& folder)
     return image.write(folder + "/menu_back.png");
 }
 
-bool fadePicture(const std::string& folder)
-{
-    Image image(8, 8);
-    image.paint([](float, float) { return -1.0f; }, flat(rgb(0x000000)));
-    return image.write(folder + "/fade.png");
-}
-
 bool menuArt(const std::string& folder)
 {
     return starPicture(folder) && lockPicture(folder) && activeRing(folder) && levelTiles(folder) && banner(folder) &&
-           sidebarPanel(folder) && emblem(folder) && backdrop(folder) && fadePicture(folder);
+           sidebarPanel(folder) && emblem(folder) && backdrop(folder);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ public:
     virtual ZCAdRegistry* adRegistry() = 0;
 };
 
-// The host the screens call; null until the game object (or a test) sets one.
+// The host the screens call: the game object, unless a test sets its own;
+// null puts the game object back.
 gcScreenHost* screenHost();
 void setScreenHost(gcScreenHost* host);
