@@ -438,7 +438,8 @@ bool lists(const std::string& folder)
 // ===========================================================================
 // The menu screens' pictures (title, greeting banner, side bar, pack and
 // level items), written to a folder of their own; none holds a word.
-// - star.png: an empty star in the left half, a full one in the right;
+// - star.png: an empty star in the left half, a full one in the right, and
+//   star_full.png, the full one alone;
 // - lock.png, item_active.png (the ring round the newest open item),
 //   level_open.png and level_closed.png (the level tiles);
 // - banner.png (the greeting), sidebar.png, emblem.png (a small solved
@@ -476,7 +477,11 @@ bool starPicture(const std::string& folder)
     image.paint(inset(empty, 2), flat(rgb(0x3a4556)), 0, 0, s, s);
     image.paint(empty, flat(kRim), s, 0, s, s);
     image.paint(inset(empty, 1.5f), vertical(rgb(0xffe08a), kGold, float(s)), s, 0, s, s);
-    return image.write(folder + "/star.png");
+    // The full star alone, for the packs' star counts.
+    Image full(s, s);
+    full.paint(empty, flat(kRim));
+    full.paint(inset(empty, 1.5f), vertical(rgb(0xffe08a), kGold, float(s)));
+    return image.write(folder + "/star.png") && full.write(folder + "/star_full.png");
 }
 
 bool lockPicture(const std::string& folder)

@@ -219,8 +219,9 @@ TEST_F(ShippedContent, EveryPackLoadsWithItsLevelsTextsAndPictures) {
                 if (!item.gui || !item.property.has(key)) return nullptr;
                 return item.gui->root->findChild(item.property.getInt(key));
             };
+            // The tutorial list shows its packs as they are: they have no such parts.
             for (const char* key : {"gui_open", "gui_close", "gui_active", "gui_score", "gui_required"})
-                EXPECT_NE(part(pack, key), nullptr) << key;
+                EXPECT_EQ(part(pack, key) != nullptr, group == 0) << key;
             for (size_t i = 0; i < pack.levelCount(); ++i) {
                 for (const char* key : {"gui_open", "gui_close", "gui_active", "gui_number", "gui_star"})
                     EXPECT_NE(part(*pack.levelAt(i), key), nullptr) << key << " of level " << i + 1;
