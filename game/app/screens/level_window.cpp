@@ -7,6 +7,7 @@
 #include "game/app/screens/menu_items.h"
 #include "game/app/screens/screen_host.h"
 #include "game/app/screens/screen_support.h"
+#include "game/gameplay/gameplay.h"
 #include "game/progress/game_context.h"
 #include "game/progress/game_player.h"
 

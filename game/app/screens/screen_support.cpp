@@ -16,12 +16,6 @@ const ZCPropertyMap& editionSettings() { return ZCSettings::instance().editionCo
 
 bool isMobileEdition() { return ZCSettings::instance().isMobilePlatform(); }
 
-gcPlayer* currentGamePlayer()
-{
-    ZCGameContext* context = screenContext();
-    return context ? dynamic_cast<gcPlayer*>(context->playerManager.current) : nullptr;
-}
-
 ZOR::WString localisedText(const std::string& key)
 {
     ZCGameContext* context = screenContext();

@@ -1,6 +1,5 @@
 #pragma once
-// What the menu screens share: the game's context and edition, the current
-// profile, localised texts, the fade that covers a change of screens, and
+// What the menu screens share: the game's context and edition, localised texts, the fade that covers a change of screens, and
 // the name entry with its check against the existing profiles.
 #include <string>
 
@@ -11,15 +10,12 @@ class ZCPropertyMap;
 class ZCWindow;
 class ZCWindowManager;
 class ZCWindow_Editbox;
-class gcPlayer;
 
 inline constexpr const char* kFadeWindow = "Fade_Transition";
 
 ZCGameContext* screenContext();
 const ZCPropertyMap& editionSettings();
 bool isMobileEdition();
-// The current profile, or null.
-gcPlayer* currentGamePlayer();
 ZOR::WString localisedText(const std::string& key);
 
 // Runs `covered` once the fade covers the screen: at once when there is no

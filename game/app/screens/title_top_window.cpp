@@ -8,6 +8,7 @@
 #include "engine/scene/gui/gui_container.h"
 #include "engine/scene/windows/window_manager.h"
 #include "game/app/screens/screen_support.h"
+#include "game/gameplay/gameplay.h"
 #include "game/progress/game_context.h"
 #include "game/progress/game_player.h"
 

@@ -4,6 +4,7 @@
 #include "engine/scene/windows/window_manager.h"
 #include "game/app/screens/screen_host.h"
 #include "game/app/screens/screen_support.h"
+#include "game/gameplay/gameplay.h"
 
 void gcWindow_Title::onGuiEvent(int id)
 {
