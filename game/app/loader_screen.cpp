@@ -106,7 +106,16 @@ void gcLoaderScreen::addSplash(const pugi::xml_node& node) {
     splashes.push_back(quad);
 }
 
+void gcLoaderScreen::stopWorker() {
+    if (!thread) return;
+    ZOR::stopThread(thread);
+    thread = nullptr;
+}
+
 gcLoaderScreen::~gcLoaderScreen() {
+    // Before anything of the screen goes: its pictures' uses go back to the
+    // repository the worker may still be filling.
+    stopWorker();
     if (mBackTexture && gRenderer && mBackTexture != ZOR::defaultTexture()) gRenderer->deleteTexture(mBackTexture);
     mBackTexture = nullptr;
     backColorSprite.attachTexture(ZOR::defaultTexture());
@@ -116,7 +125,6 @@ gcLoaderScreen::~gcLoaderScreen() {
     }
     splashes.clear();
     bots.clear();
-    // The base then stops and joins a worker that still runs.
 }
 
 void gcLoaderScreen::start() {

@@ -42,6 +42,9 @@ public:
     // The worker has returned and its thread is joined; only then may the
     // main thread touch what it built.
     bool workerEnded();
+    // Asks a running worker to stop between its steps and waits for it; the
+    // screen's own pictures go through the repository the worker uses.
+    void stopWorker();
     // The worker's answer; meaningful once workerEnded.
     int workerResult() const { return mWorkerResult; }
 
