@@ -30,6 +30,7 @@
 #include "engine/scene/windows/window.h"
 #include "engine/scene/windows/window_manager.h"
 #include "game/app/app_hooks.h"
+#include "game/app/game.h"
 #include "game/gameplay/gameplay.h"
 #include "game/progress/settings.h"
 
@@ -117,7 +118,8 @@ bool ZCGameScriptWorld::itemCentre(const std::string& name, int index, int id, f
 }
 
 bool ZCGameScriptWorld::cellCentre(int row, int column, float& x, float& y) {
-    gcGameplay* gameplay = findGameplay ? findGameplay() : nullptr;
+    gcGame* game = gcGame::fromContext();
+    gcGameplay* gameplay = game ? game->level.get() : nullptr;
     if (!gameplay || !gameplay->active) return false;
     const gcLevelSettings& level = gameplay->levelSettings;
     if (row < 0 || column < 0 || row >= level.grid.y || column >= level.grid.x) return false;

@@ -9,7 +9,6 @@
 
 class ZCWindow;
 class ZCWindowManager;
-class gcGameplay;
 
 class ZCGameScriptWorld : public ZIScriptWorld {
 public:
@@ -24,9 +23,6 @@ public:
 
     // Writes the shot asked for, from the frame just drawn.
     void frameDrawn();
-
-    // Where the running board is; null while the game has none.
-    gcGameplay* (*findGameplay)() = nullptr;
 
 private:
     ZCWindowManager* windows() const;
