@@ -119,6 +119,7 @@ int onAppFrame(intptr_t) {
                 std::fprintf(stderr, "The game could not be loaded (%d)\n", screen->workerResult());
                 gLoaderFailed = true;
                 gAppState->running = false;
+                if (game) game->savingAllowed = false;
             }
             onLoadingFinished();
             gAppMode = 1;
@@ -200,7 +201,10 @@ int onAppDeactivate(intptr_t) {
     if (!game) return 0;
     if (gAppMode == 0) return 1;
     gcGameplayPort* gameplay = game->gameplay;
-    if (gameplay && gameplay->isActive() && gameplay->completion() < 1.0f && !gameplay->isPaused()) {
+    // A level that has ended (a loss waits for its dialog) is not paused: the
+    // pause menu's leave would take a second heart.
+    if (gameplay && gameplay->isActive() && gameplay->completion() < 1.0f && !gameplay->isPaused() &&
+        !gameplay->isFinished()) {
         game->command("gameplay::pause");
         game->context->windowManager.open("GP_Menu", 0);
     }
@@ -219,7 +223,11 @@ int onAppActivate(intptr_t) {
 }
 
 int onAppShutdown(intptr_t) {
-    // The loading screen goes first: it stops the loader and waits for it.
+    // The loading screen goes first: it stops the loader and waits for it. A
+    // game that never got past loading has nothing of the player's to save.
+    if (gLoaderScreen) {
+        if (gcGame* game = gcGame::fromContext()) game->savingAllowed = false;
+    }
     deleteLoaderScreen();
     ZCSettings& settings = ZCSettings::instance();
     // The edition is read before the configuration is taken apart.

@@ -8,6 +8,7 @@
 #include "engine/core/resources/repository.h"
 #include "engine/scene/windows/window.h"
 #include "game/app/game.h"
+#include "game/app/gameplay_adapter.h"
 #include "game/app/gameplay_port.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/app/window_seams.h"
@@ -368,6 +369,7 @@ void gcGame::cacheQueuedAds() {
 // --- Saving and the run ----------------------------------------------------
 
 void gcGame::saveAll() {
+    if (!savingAllowed) return;
     if (gcPlayer* player = currentPlayer()) context->packManager.saveProgress(player);
     // The player manager itself writes nothing until players.xml was read
     // (or found missing) in this run, so an early end never empties it.
@@ -429,4 +431,9 @@ void gcGame::shutdown() {
         }
     }
     saveAll();
+    // The level controller listens to the context's hub, which goes with the
+    // context right after this.
+    gameplay = nullptr;
+    levelPort.reset();
+    level.reset();
 }
