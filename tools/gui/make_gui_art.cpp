@@ -383,92 +383,92 @@ Shape star(float cx, float cy, float outer, float inner)
 bool starPicture(const std::string& folder)
 {
     const int s = 32;
-    Image image(s * 2, s);
+    Canvas image(s * 2, s, art::kSmoothEdge);
     const Shape empty = star(s / 2.0f, s / 2.0f + 1, 15, 7.5f);
-    image.paint(empty, flat(rgb(0x11161e, 0.85f)), 0, 0, s, s);
-    image.paint(inset(empty, 2), flat(rgb(0x3a4556)), 0, 0, s, s);
-    image.paint(empty, flat(kRim), s, 0, s, s);
-    image.paint(inset(empty, 1.5f), vertical(rgb(0xffe08a), kGold, float(s)), s, 0, s, s);
+    image.draw(empty, solid(rgb(0x11161e, 0.85f)), {0, 0, s, s});
+    image.draw(inset(empty, 2), solid(rgb(0x3a4556)), {0, 0, s, s});
+    image.draw(empty, solid(kRim), {s, 0, s, s});
+    image.draw(inset(empty, 1.5f), vertical(rgb(0xffe08a), kGold, float(s)), {s, 0, s, s});
     // The full star alone, for the packs' star counts.
-    Image full(s, s);
-    full.paint(empty, flat(kRim));
-    full.paint(inset(empty, 1.5f), vertical(rgb(0xffe08a), kGold, float(s)));
-    return image.write(folder + "/star.png") && full.write(folder + "/star_full.png");
+    Canvas full(s, s, art::kSmoothEdge);
+    full.draw(empty, solid(kRim));
+    full.draw(inset(empty, 1.5f), vertical(rgb(0xffe08a), kGold, float(s)));
+    return save(image, folder + "/star.png") && save(full, folder + "/star_full.png");
 }
 
 bool lockPicture(const std::string& folder)
 {
     const int w = 40, h = 48;
-    Image image(w, h);
+    Canvas image(w, h, art::kSmoothEdge);
     const Shape shackle = [](float x, float y) {
         const float ring = std::fabs(std::hypot(x - 20, y - 20) - 10) - 3;
         return y > 20 ? std::max(ring, std::fabs(x - 20) - 13.0f) : ring;
     };
-    image.paint(shackle, flat(rgb(0xb8c0cc)));
+    image.draw(shackle, solid(rgb(0xb8c0cc)));
     const Shape body = roundedRect(20, 33, 16, 13, 4);
-    image.paint(body, flat(kRim));
-    image.paint(inset(body, 2), vertical(lighter(kGold, 0.2f), darker(kGold, 0.2f), float(h)));
-    image.paint(unite(circle(20, 31, 3.5f), segment(20, 31, 20, 39, 3)), flat(kRim));
-    return image.write(folder + "/lock.png");
+    image.draw(body, solid(kRim));
+    image.draw(inset(body, 2), vertical(lighter(kGold, 0.2f), darker(kGold, 0.2f), float(h)));
+    image.draw(unite({disc(20, 31, 3.5f), segment(20, 31, 20, 39, 3)}), solid(kRim));
+    return save(image, folder + "/lock.png");
 }
 
 bool activeRing(const std::string& folder)
 {
     const int w = 176, h = 156;
-    Image image(w, h);
+    Canvas image(w, h, art::kSmoothEdge);
     const Shape frame = roundedRect(w / 2.0f, h / 2.0f, w / 2.0f - 4, h / 2.0f - 4, 18);
-    image.paint([=](float x, float y) { return std::fabs(frame(x, y)) - 5.0f; }, flat(rgb(0xffd26a, 0.25f)));
-    image.paint([=](float x, float y) { return std::fabs(frame(x, y)) - 2.0f; }, flat(rgb(0xffe08a)));
-    return image.write(folder + "/item_active.png");
+    image.draw([=](float x, float y) { return std::fabs(frame(x, y)) - 5.0f; }, solid(rgb(0xffd26a, 0.25f)));
+    image.draw([=](float x, float y) { return std::fabs(frame(x, y)) - 2.0f; }, solid(rgb(0xffe08a)));
+    return save(image, folder + "/item_active.png");
 }
 
 bool levelTiles(const std::string& folder)
 {
     const int s = 120;
     const Shape tile = roundedRect(s / 2.0f, s / 2.0f, s / 2.0f - 2, s / 2.0f - 2, 14);
-    Image open(s, s);
-    open.paint(tile, flat(kRim));
-    open.paint(inset(tile, 3), vertical(rgb(0xf6f1e4), rgb(0xdcd3bd), float(s)));
+    Canvas open(s, s, art::kSmoothEdge);
+    open.draw(tile, solid(kRim));
+    open.draw(inset(tile, 3), vertical(rgb(0xf6f1e4), rgb(0xdcd3bd), float(s)));
     // A faint grid: the puzzle waiting behind the number.
     for (int i = 1; i < 5; ++i) {
         const float at = 12 + i * 19.2f;
-        open.paint(segment(at, 14, at, s - 14, 1), flat(rgb(0x9a8f78, 0.35f)));
-        open.paint(segment(14, at, s - 14, at, 1), flat(rgb(0x9a8f78, 0.35f)));
+        open.draw(segment(at, 14, at, s - 14, 1), solid(rgb(0x9a8f78, 0.35f)));
+        open.draw(segment(14, at, s - 14, at, 1), solid(rgb(0x9a8f78, 0.35f)));
     }
-    Image closed(s, s);
-    closed.paint(tile, flat(kRim));
-    closed.paint(inset(tile, 3), vertical(rgb(0x4a5668), rgb(0x343e4e), float(s)));
-    return open.write(folder + "/level_open.png") && closed.write(folder + "/level_closed.png");
+    Canvas closed(s, s, art::kSmoothEdge);
+    closed.draw(tile, solid(kRim));
+    closed.draw(inset(tile, 3), vertical(rgb(0x4a5668), rgb(0x343e4e), float(s)));
+    return save(open, folder + "/level_open.png") && save(closed, folder + "/level_closed.png");
 }
 
 bool banner(const std::string& folder)
 {
     const int w = 480, h = 110;
-    Image image(w, h);
+    Canvas image(w, h, art::kSmoothEdge);
     const Shape body = roundedRect(w / 2.0f, h / 2.0f, w / 2.0f - 1, h / 2.0f - 1, 22);
-    image.paint(body, flat(rgb(0xd9b96a, 0.9f)));
-    image.paint(inset(body, 3), vertical(rgb(0x2e3a4c, 0.92f), rgb(0x1f2733, 0.92f), float(h)));
-    return image.write(folder + "/banner.png");
+    image.draw(body, solid(rgb(0xd9b96a, 0.9f)));
+    image.draw(inset(body, 3), vertical(rgb(0x2e3a4c, 0.92f), rgb(0x1f2733, 0.92f), float(h)));
+    return save(image, folder + "/banner.png");
 }
 
 bool sidebarPanel(const std::string& folder)
 {
     const int w = 200, h = 640;
-    Image image(w, h);
+    Canvas image(w, h, art::kSmoothEdge);
     const Shape body = roundedRect(w / 2.0f, h / 2.0f, w / 2.0f - 1, h / 2.0f - 1, 20);
-    image.paint(body, flat(rgb(0xd9b96a, 0.85f)));
-    image.paint(inset(body, 3), vertical(rgb(0x2e3a4c, 0.9f), rgb(0x1f2733, 0.9f), float(h)));
-    return image.write(folder + "/sidebar.png");
+    image.draw(body, solid(rgb(0xd9b96a, 0.85f)));
+    image.draw(inset(body, 3), vertical(rgb(0x2e3a4c, 0.9f), rgb(0x1f2733, 0.9f), float(h)));
+    return save(image, folder + "/sidebar.png");
 }
 
 // A solved 5 by 5 puzzle (a heart) on a light board.
 bool emblem(const std::string& folder)
 {
     const int s = 220;
-    Image image(s, s);
+    Canvas image(s, s, art::kSmoothEdge);
     const Shape board = roundedRect(s / 2.0f, s / 2.0f, s / 2.0f - 2, s / 2.0f - 2, 20);
-    image.paint(board, flat(kGold));
-    image.paint(inset(board, 4), flat(rgb(0xf6f1e4)));
+    image.draw(board, solid(kGold));
+    image.draw(inset(board, 4), solid(rgb(0xf6f1e4)));
     const char* rows[5] = {".#.#.", "#####", "#####", ".###.", "..#.."};
     const float cell = 34, origin = (s - 5 * cell) / 2;
     for (int r = 0; r < 5; ++r) {
@@ -476,26 +476,26 @@ bool emblem(const std::string& folder)
             const float cx = origin + (c + 0.5f) * cell, cy = origin + (r + 0.5f) * cell;
             const Shape square = roundedRect(cx, cy, cell / 2 - 3, cell / 2 - 3, 4);
             if (rows[r][c] == '#')
-                image.paint(square, vertical(lighter(kFace, 0.2f), kFace, float(s)));
+                image.draw(square, vertical(lighter(kFace, 0.2f), kFace, float(s)));
             else
-                image.paint(cross(cx, cy, 6, 2.5f), flat(rgb(0xb7ad98)));
+                image.draw(cross(cx, cy, 6, 2.5f), solid(rgb(0xb7ad98)));
         }
     }
-    return image.write(folder + "/emblem.png");
+    return save(image, folder + "/emblem.png");
 }
 
 bool backdrop(const std::string& folder)
 {
     const int w = 1024, h = 768;
-    Image image(w, h);
-    image.paint([](float, float) { return -1.0f; }, [=](float x, float y) {
+    Canvas image(w, h, art::kSmoothEdge);
+    image.draw([](float, float) { return -1.0f; }, [=](float x, float y) {
         const Colour base = mix(rgb(0x26324a), rgb(0x141a24), std::clamp(y / float(h), 0.0f, 1.0f));
         // Grid lines every 48 texels, a little lighter.
         const float gx = std::fmod(x, 48.0f), gy = std::fmod(y, 48.0f);
         const bool line = gx < 1.0f || gy < 1.0f;
         return line ? lighter(base, 0.06f) : base;
     });
-    return image.write(folder + "/menu_back.png");
+    return save(image, folder + "/menu_back.png");
 }
 
 bool menuArt(const std::string& folder)
