@@ -29,6 +29,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// range(0) 1 draws the board, 0 only clears and presents the frame (what
+// llvmpipe costs before anything is drawn).
 void BM_RunningBoard(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (chdir(NONOGRAM_SOURCE_DIR) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -68,7 +70,7 @@ void BM_RunningBoard(benchmark::State& state) {
                 board.process->update();
                 const Clock::time_point updated = Clock::now();
                 renderer->beginFrame();
-                board.draw();
+                if (state.range(0) != 0) board.draw();
                 renderer->flush();
                 batches = renderer->flushCount;
                 submissions = renderer->drawCalls;
@@ -93,7 +95,7 @@ void BM_RunningBoard(benchmark::State& state) {
     SDL_DestroyWindow(window);
 }
 
-BENCHMARK(BM_RunningBoard)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RunningBoard)->ArgName("board")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -1,10 +1,15 @@
 // Frames of 10,000 textured quads, as sprites submit them: a world matrix
 // from each quad's transform, then the four vertices. One texture for all
 // quads shows the batching; two alternating textures show the cost of a
-// flush per quad. The GL runs draw through Mesa's llvmpipe without a display;
-// the null-device runs measure the renderer's own processor time alone.
+// flush per quad. The GL runs draw through Mesa's llvmpipe without a display,
+// finishing each frame before presenting it (a swap alone does not make the
+// rasteriser draw there, and unfinished frames only pile up); the null-device
+// runs measure the renderer's own processor time alone. Beside the wall time
+// each run reports the processor time of the whole process per frame, the
+// rasteriser's threads included, and the peak resident memory.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <memory>
@@ -76,18 +81,31 @@ struct Scene {
     }
 };
 
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 void runFrames(benchmark::State& state, ZC_RENDERER& renderer, bool alternate) {
     gRenderer = &renderer;
     ZS_TEXTURE* first = renderer.createTexture(8, 8);
     ZS_TEXTURE* second = alternate ? renderer.createTexture(8, 8) : first;
     Scene scene(first, second);
     int drawCalls = 0;
+    const double startCpu = processorSeconds();
     for (auto _ : state) {
         scene.drawFrame(renderer);
         drawCalls = renderer.flushCount;
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["draw_calls_per_frame"] = drawCalls;
+    state.counters["process_cpu_ms_per_frame"] = frames > 0 ? 1000.0 * (processorSeconds() - startCpu) / frames : 0.0;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     gRenderer = nullptr;
 }
 
@@ -119,17 +137,21 @@ void BM_GlTwoAlternatingTextures(benchmark::State& state) { glFrames(state, true
 void BM_RendererOnlyOneTexture(benchmark::State& state) { nullFrames(state, false); }
 void BM_RendererOnlyTwoAlternatingTextures(benchmark::State& state) { nullFrames(state, true); }
 
-// Frames per second from the wall clock; the CPU column is the main thread's time per frame.
-BENCHMARK(BM_GlOneTexture)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GlTwoAlternatingTextures)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RendererOnlyOneTexture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RendererOnlyTwoAlternatingTextures)->Unit(benchmark::kMillisecond);
+// Frames per second from the wall clock. The CPU column is the main thread's
+// time per frame only; process_cpu_ms_per_frame counts every thread. Each
+// run lasts a few seconds, for figures that hold from one run to the next.
+BENCHMARK(BM_GlOneTexture)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+BENCHMARK(BM_GlTwoAlternatingTextures)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+BENCHMARK(BM_RendererOnlyOneTexture)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RendererOnlyTwoAlternatingTextures)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Without a display the benchmark still draws through real OpenGL.
+    // Without a display the benchmark still draws through real OpenGL, and
+    // the device finishes every frame before it presents it.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("NONOGRAM_FINISH_FRAMES", "1", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -36,6 +36,10 @@ struct ZS_APP_STATE {
     // then: the game advances by the update's delta in every drawn frame, so
     // drawing twice for one update would run its clock fast.
     bool updatePending = false;
+    // The deltas of updates whose frames were not drawn. The next drawn
+    // frame hands them to the game with its own delta, so that skipping a
+    // frame does not stop the game's clock for that time.
+    float undrawnSeconds = 0.0f;
 };
 
 // Gives the process's record its initial values, reads the clock into the

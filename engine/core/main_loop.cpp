@@ -11,6 +11,23 @@ namespace ZOR {
 
 namespace {
 
+// Starts the next one-second window of a pacing once its accumulator has
+// passed the second. The time past the second, and any step taken early for
+// the next window, stay counted: dropping them shifts the schedule at every
+// window and costs a frame each second. After a stall (more than one step's
+// period past the second) the window starts afresh rather than catching up.
+void startNextWindow(float& accumulator, int& count, int rate) {
+    if (accumulator < 1.0f) return;
+    const float excess = accumulator - 1.0f;
+    if (rate == 0 || excess >= 1.0f / static_cast<float>(rate)) {
+        accumulator = 0.0f;
+        count = 0;
+        return;
+    }
+    accumulator = excess;
+    count = count > rate ? count - rate : 0;
+}
+
 // Whether this pass of the loop runs the update step. The loop never waits
 // otherwise: an update that is not due yet sleeps until it is and gives the
 // pass up.
@@ -25,16 +42,37 @@ bool updateIsDue(ZS_APP_STATE& state) {
     return true;
 }
 
+// Whether the draw pacing lets this update's frame be drawn. With paced
+// updates a frame is due half a step early, the step being the shorter of
+// the update and frame periods: updates arrive on a millisecond clock, and a
+// delta a little short of the period would otherwise leave the frame to the
+// next update, a visible hitch.
+bool frameIsDue(const ZS_APP_STATE& state) {
+    if (state.maxFps == 0) return true;
+    float due = static_cast<float>(state.frameCount + 1) / static_cast<float>(state.maxFps);
+    if (state.maxUps != 0) due -= 0.5f / static_cast<float>(state.maxUps > state.maxFps ? state.maxUps : state.maxFps);
+    return state.drawAccumulator >= due;
+}
+
+// After a frame with paced updates: the frames keep in step with the
+// updates that carry them, whatever phase start-up or a stall left between
+// the two schedules. Time that passed while no frame was due is not banked,
+// which would draw later frames early; when updates come no faster than
+// frames, each frame counts exactly its share, so the next update's frame is
+// due again. Either way no more than maxFps frames a second are drawn.
+void keepFramesInStep(ZS_APP_STATE& state) {
+    if (state.maxUps == 0 || state.maxFps == 0) return;
+    const float drawnShare = static_cast<float>(state.frameCount) / static_cast<float>(state.maxFps);
+    if (state.drawAccumulator > drawnShare || state.maxUps <= state.maxFps) state.drawAccumulator = drawnShare;
+}
+
 }  // namespace
 
 int engineUpdateStep() {
     ZS_APP_STATE& state = *gAppState;
     if (!updateIsDue(state)) return 0;
     state.updateCount += 1;
-    if (state.updateAccumulator >= 1.0f) {
-        state.updateAccumulator = 0.0f;
-        state.updateCount = 0;
-    }
+    startNextWindow(state.updateAccumulator, state.updateCount, state.maxUps);
     gFrameTimer->tick();
     state.updatePending = true;
     // What the loader thread asked of the window since the last update.
@@ -52,14 +90,17 @@ void engineDrawStep() {
     if (!state.updatePending) return;
     state.updatePending = false;
     state.drawAccumulator += gFrameDelta;
-    if (state.maxFps != 0 &&
-        static_cast<float>(state.frameCount + 1) * (1.0f / static_cast<float>(state.maxFps)) > state.drawAccumulator)
+    if (!frameIsDue(state) || gRenderer->beginFrame() != 1) {
+        state.undrawnSeconds += gFrameDelta;
         return;
-    if (gRenderer->beginFrame() != 1) return;
+    }
     state.frameCount += 1;
-    if (state.drawAccumulator >= 1.0f) {
-        state.drawAccumulator = 0.0f;
-        state.frameCount = 0;
+    keepFramesInStep(state);
+    startNextWindow(state.drawAccumulator, state.frameCount, state.maxFps);
+    if (state.undrawnSeconds > 0.0f) {
+        gFrameDelta += state.undrawnSeconds;
+        state.undrawnSeconds = 0.0f;
+        if (gFrameTimer->maxDelta != 0.0f && gFrameDelta > gFrameTimer->maxDelta) gFrameDelta = gFrameTimer->maxDelta;
     }
     callHook(HOOK_FRAME);
     gRenderer->endFrame();

@@ -6,5 +6,9 @@
 // in step with the wall clock.
 
 void countFrameForClock(float frameDelta);
-// Prints "clock: frames=N game=S real=S" to standard output when asked.
+// Prints "clock: frames=N game=S real=S longest_gap_ms=G hitches=H cpu=S
+// peak_rss_kb=K" to standard output when asked: after the first second, the
+// longest time between two frames and how many gaps were longer than 25 ms;
+// the processor seconds of the whole process from the first frame on, and
+// its peak resident memory.
 void reportFrameClock();

@@ -47,6 +47,8 @@ void gcAmbient::update() { errorPanel.update(); }
 
 void gcAmbient::show() {
     block.acquireTexture();
+    blockPlaces_ = blockPlaces(settings->boardLeft, settings->boardTop, settings->blocks, settings->blockShift,
+                               block.width, block.height);
     upEar.acquireTextures();
     leftEar.acquireTextures();
     highlight.acquireTextures();
@@ -70,8 +72,7 @@ void gcAmbient::hide() {
 }
 
 void gcAmbient::drawBlocks() {
-    for (const ZOR::ZS_VECTOR2& at : blockPlaces(settings->boardLeft, settings->boardTop, settings->blocks,
-                                                 settings->blockShift, block.width, block.height)) {
+    for (const ZOR::ZS_VECTOR2& at : blockPlaces_) {
         block.transform()->positionX = at.x;
         block.transform()->positionY = at.y;
         block.draw();

@@ -6,6 +6,7 @@
 // level load.
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/core/render/nine_part_sprite.h"
 #include "engine/core/render/sprite.h"
@@ -56,4 +57,7 @@ public:
     int money = 0;  // what the counter shows
     ZOR::ZS_FONT_REF moneyFont;
     ZOR::ZS_POINT moneyPosition;
+
+private:
+    std::vector<ZOR::ZS_VECTOR2> blockPlaces_;  // laid out when shown
 };

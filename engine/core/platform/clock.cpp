@@ -14,13 +14,15 @@ static uint32_t realTicks() {
 }
 
 static void realSleep(uint32_t ms) {
-    // A zero sleep comes from a wait whose rest is under one tick of the
-    // clock; a bare yield would spin a whole core until the tick, so it rests
-    // for a fraction of a millisecond instead.
-    if (ms == 0)
-        std::this_thread::sleep_for(std::chrono::microseconds(250));
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    using namespace std::chrono;
+    // Wakes on the first tick of the millisecond clock at least ms from now.
+    // A sleeper only reads that clock, and nothing it reads changes between
+    // ticks: waking sooner would only make it sleep again. So a wait of 16.7
+    // ms, asked for as 16 and the rest, wakes once instead of twice, and a
+    // zero sleep (a rest under one tick) waits for the next tick instead of
+    // spinning a whole core.
+    const auto wake = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()) + milliseconds(ms + 1);
+    std::this_thread::sleep_until(steady_clock::time_point(wake));
 }
 
 uint32_t ticksMs() { return gSource.ticks ? gSource.ticks() : realTicks(); }

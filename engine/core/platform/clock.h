@@ -9,7 +9,8 @@ namespace plat {
 // differences in unsigned 32-bit arithmetic.
 uint32_t ticksMs();
 
-// Sleeps at least the given milliseconds; 0 rests for a fraction of one.
+// Sleeps at least the given milliseconds, until the next tick of ticksMs()
+// after them; 0 rests until the next tick.
 void sleepMs(uint32_t ms);
 
 struct ClockSource {

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/platform/graphics_driver.h"
@@ -108,6 +109,8 @@ const void* offsetOf(size_t bytes) { return reinterpret_cast<const void*>(bytes)
 }  // namespace
 
 ZC_GL_DEVICE::ZC_GL_DEVICE(SDL_Window* window) : window_(window) {
+    const char* finish = std::getenv("NONOGRAM_FINISH_FRAMES");
+    finishFrames_ = finish && std::strcmp(finish, "1") == 0;
     sampler_.minification = GL_NEAREST;
     sampler_.magnification = GL_NEAREST;
     sampler_.wrapS = GL_REPEAT;
@@ -215,22 +218,50 @@ bool ZC_GL_DEVICE::beginScene() {
 bool ZC_GL_DEVICE::clear(ZS_COLOR color, float depth, int stencil) {
     glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
                  (color >> 24) / 255.0f);
-    glClearDepth(depth);
-    glClearStencil(stencil);
+    GLbitfield buffers = GL_COLOR_BUFFER_BIT;
+    // Nothing writes depth or stencil until a draw tests depth, so until then
+    // clearing them each frame would only double the rasteriser's work.
+    depthClearValue_ = depth;
+    stencilClearValue_ = stencil;
+    if (depthUsed_) {
+        glClearDepth(depth);
+        glClearStencil(stencil);
+        buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    }
     discardErrors();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(buffers);
     return glGetError() == GL_NO_ERROR;
 }
 
 void ZC_GL_DEVICE::endScene() {}
 
-void ZC_GL_DEVICE::present() { SDL_GL_SwapWindow(window_); }
+void ZC_GL_DEVICE::present() {
+    // Without a display a swap does not make the software rasteriser draw:
+    // benchmarks ask for each frame to be finished, so that they measure
+    // frames that were drawn.
+    if (finishFrames_) glFinish();
+    SDL_GL_SwapWindow(window_);
+}
 
 void ZC_GL_DEVICE::setBlending(bool on) { on ? glEnable(GL_BLEND) : glDisable(GL_BLEND); }
 
 void ZC_GL_DEVICE::setAdditive(bool on) { glBlendFunc(GL_SRC_ALPHA, on ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA); }
 
-void ZC_GL_DEVICE::setDepthTest(bool on) { on ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST); }
+void ZC_GL_DEVICE::setDepthTest(bool on) {
+    if (!on) {
+        glDisable(GL_DEPTH_TEST);
+        return;
+    }
+    if (!depthUsed_) {
+        // The first test of depth: nothing has written depth yet this frame,
+        // so clearing it now is what the frame's own clear would have done.
+        depthUsed_ = true;
+        glClearDepth(depthClearValue_);
+        glClearStencil(stencilClearValue_);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+}
 
 // No lights are ever set up and normals are never used, so lighting has nothing to change.
 void ZC_GL_DEVICE::setLighting(bool) {}

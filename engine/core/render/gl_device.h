@@ -64,6 +64,12 @@ private:
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
     int matrixUniform_ = -1, texturedUniform_ = -1, pointSpriteUniform_ = -1;
     float maxAnisotropy_ = 1;
+    bool finishFrames_ = false;  // NONOGRAM_FINISH_FRAMES=1: glFinish before each present
+    // Depth and stencil are cleared each frame only once a draw has tested
+    // depth; the values of the last clear asked for are kept until then.
+    bool depthUsed_ = false;
+    float depthClearValue_ = 1;
+    int stencilClearValue_ = 0;
 
     bool pointSprites_ = false;
     int antialias_ = -1;  // -1 until first set: the context's own default is not assumed

@@ -12,7 +12,12 @@ namespace ZOR {
 
 namespace {
 
-constexpr RenderState kWrapBoth = 3u << RS_ADDRESS_SHIFT;
+constexpr RenderState kWrapU = 1u << 15;
+constexpr RenderState kWrapV = 1u << 16;
+
+// Each piece repeats only along the way it is stretched, so that its far
+// side does not bleed into its near one.
+constexpr RenderState kWrapOf[ZC_GUI_PANEL9::PIECES] = {0, kWrapU, 0, kWrapV, kWrapU | kWrapV, kWrapV, 0, kWrapU, 0};
 
 }  // namespace
 
@@ -82,8 +87,7 @@ void ZC_GUI_PANEL9::loadResources()
         pieceWidth[i] = float(texture->width);
         pieceHeight[i] = float(texture->height);
         quads[i]->transform->parent = transform;
-        if (i != TOP_LEFT && i != TOP_RIGHT && i != BOTTOM_LEFT && i != BOTTOM_RIGHT)
-            quads[i]->renderState |= kWrapBoth;
+        quads[i]->renderState |= kWrapOf[i];
     }
     minWidth = pieceWidth[TOP_LEFT] + pieceWidth[TOP_RIGHT];
     minHeight = pieceHeight[TOP_LEFT] + pieceHeight[BOTTOM_LEFT];

@@ -94,7 +94,9 @@ void ZC_GUI_SLIDER13::refresh()
         ZC_QUAD* quad = pieceQuads[pieces[i]];
         quad->resize(w, lengths[i]);
         const float repeats = partHeight > 0 ? lengths[i] / partHeight : 0.0f;
-        quad->showPart(float(columns[i]) / kColumns, 0, float(columns[i] + 1) / kColumns, repeats);
+        // Half a texel in from the column's sides, so the filter does not reach the neighbours.
+        const float half = texture && texture->width > 0 ? 0.5f / float(texture->width) : 0.0f;
+        quad->showPart(float(columns[i]) / kColumns + half, 0, float(columns[i] + 1) / kColumns - half, repeats);
         quad->setHotSpot(4, 0, 0);
     }
     placePiece(MIDDLE, (px + qx) / 2, (py + qy) / 2, strip);

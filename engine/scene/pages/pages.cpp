@@ -388,12 +388,12 @@ void ZCPages::setPageNumberWidget(ZCGUI_PageNumber* widget)
     setPageNumberCount(widget, pageCount);
     refreshPageNumberButtons(widget);
     showPageNumber(widget, pageCount > 1);
-    setPageNumberCallback(widget, this, &ZCPages::onPageNumberPicked);
+    setPageNumberCallback(widget, reinterpret_cast<intptr_t>(this), &ZCPages::onPageNumberPicked);
 }
 
-void ZCPages::onPageNumberPicked(void* self)
+void ZCPages::onPageNumberPicked(intptr_t self)
 {
-    auto* pages = static_cast<ZCPages*>(self);
+    auto* pages = reinterpret_cast<ZCPages*>(self);
     if (pages->widgetTurnsPages)
         pages->slide.goToPage(pageNumberCurrent(pages->pageNumber));
 }

@@ -104,7 +104,7 @@ public:
     bool mobile = false;  // kept for the owning screen; the grid does not read it
 
 private:
-    static void onPageNumberPicked(void* self);
+    static void onPageNumberPicked(intptr_t self);
     // The items of the current page, as a range of indices.
     size_t pageBegin() const;
     size_t pageEnd() const;

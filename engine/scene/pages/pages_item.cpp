@@ -7,6 +7,7 @@
 #include "engine/core/text/conversions.h"
 #include "engine/scene/gui/gui_container.h"
 #include "engine/scene/pages/pages_widgets.h"
+#include "engine/scene/windows/input_code.h"
 
 ZCPagesItem::ZCPagesItem() { initEmpty(); }
 
@@ -60,8 +61,8 @@ int ZCPagesItem::handleMessage(int message, float a, float b, float, void* data)
     case ZOR::MSG_GET_WIDTH: return width;
     case ZOR::MSG_GET_HEIGHT: return height;
     case ZOR::MSG_SET_PARENT_TRANSFORM: transform.parent = static_cast<ZOR::ZS_TRANSFORM3*>(data); return 0;
-    case ZOR::MSG_PRESS: return onMouseDown(static_cast<int>(reinterpret_cast<intptr_t>(data)));
-    case ZOR::MSG_RELEASE: return onMouseUp(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+    case ZOR::MSG_PRESS: return onMouseDown(ZOR::codeFromData(data));
+    case ZOR::MSG_RELEASE: return onMouseUp(ZOR::codeFromData(data));
     case ZOR::MSG_MOVE: return onMouseMove();
     case ZOR::MSG_RESOURCES_LOADED: loadResources(); return 1;
     case ZOR::MSG_RESOURCES_RELEASED: releaseResources(); return 1;

@@ -1,5 +1,7 @@
 #pragma once
 // What the paged grids need of the widget kinds, in one place.
+#include <cstdint>
+
 namespace pugi {
 class xml_node;
 }
@@ -22,4 +24,4 @@ void setPageNumberCurrent(ZCGUI_PageNumber* widget, int page);
 int pageNumberCurrent(const ZCGUI_PageNumber* widget);
 void refreshPageNumberButtons(ZCGUI_PageNumber* widget);
 void showPageNumber(ZCGUI_PageNumber* widget, bool value);
-void setPageNumberCallback(ZCGUI_PageNumber* widget, void* userData, void (*onPick)(void* userData));
+void setPageNumberCallback(ZCGUI_PageNumber* widget, intptr_t userData, void (*onPick)(intptr_t userData));

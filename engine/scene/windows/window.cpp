@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/engine_globals.h"
 #include "engine/core/hooks.h"

@@ -44,7 +44,7 @@ TEST_P(UpdatePacing, RunsWhenDueAndOtherwiseSleepsTheRest) {
     EXPECT_EQ(gUpdateCalls, c.runs ? 1 : 0);
     EXPECT_EQ(FakeClock::sleeps(), c.sleeps);
     EXPECT_EQ(gAppState->updateCount, c.countAfter);
-    EXPECT_FLOAT_EQ(gAppState->updateAccumulator, c.accumulatorAfter);
+    EXPECT_NEAR(gAppState->updateAccumulator, c.accumulatorAfter, 1e-6f);
 
     ZOR::freeHook(ZOR::HOOK_UPDATE);
     delete gFrameTimer;
@@ -62,14 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"LaterInTheSecond", 60, 30, 0.5f, false, {16}, 30, 0.5f},
         UpdateCase{"ThirtyPerSecond", 30, 0, 0.01f, false, {23}, 0, 0.01f},
         UpdateCase{"NoLimitAlwaysRuns", 0, 500, 0.0f, true, {}, 501, 0.0f},
-        // A full second: a new window starts and the excess is dropped.
-        UpdateCase{"NewSecondRestartsTheWindow", 60, 59, 1.25f, true, {}, 0, 0.0f}),
+        // A full second: a new window starts, keeping the time past the second.
+        UpdateCase{"NewSecondKeepsTheTimePastIt", 60, 59, 1.004f, true, {}, 0, 0.004f},
+        // Far past the second (a stall): the window starts afresh instead of catching up.
+        UpdateCase{"NewSecondAfterAStallRestartsTheWindow", 60, 59, 1.25f, true, {}, 0, 0.0f}),
     [](const ::testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
 // Draw pacing, against the real window and renderer.
 struct DrawCase {
     const char* name;
     bool updatePending;
+    int maxUps;
     int maxFps;
     int frameCount;
     float drawAccumulator;
@@ -85,6 +88,7 @@ TEST_P(DrawPacing, DrawsAtMostOncePerUpdateAndKeepsTheFrameRate) {
     const DrawCase& c = GetParam();
     ASSERT_EQ(ZOR::engineInit("pacing"), 1);
     gAppState->updatePending = c.updatePending;
+    gAppState->maxUps = c.maxUps;
     gAppState->maxFps = c.maxFps;
     gAppState->frameCount = c.frameCount;
     gAppState->drawAccumulator = c.drawAccumulator;
@@ -93,7 +97,7 @@ TEST_P(DrawPacing, DrawsAtMostOncePerUpdateAndKeepsTheFrameRate) {
     ZOR::engineDrawStep();
     EXPECT_EQ(frames, c.draws ? 1 : 0);
     EXPECT_EQ(gAppState->frameCount, c.countAfter);
-    EXPECT_FLOAT_EQ(gAppState->drawAccumulator, c.accumulatorAfter);
+    EXPECT_NEAR(gAppState->drawAccumulator, c.accumulatorAfter, 1e-6f);
     EXPECT_FALSE(gAppState->updatePending);
 }
 
@@ -101,11 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DrawPacing,
     ::testing::Values(
         // The last update's delta is not counted a second time.
-        DrawCase{"NoUpdateSinceTheLastDraw", false, 60, 0, 0.5f, 0.1f, false, 0, 0.5f},
-        DrawCase{"NotDueYet", true, 60, 0, 0.0f, 0.016f, false, 0, 0.016f},
-        DrawCase{"Due", true, 60, 0, 0.001f, 0.016f, true, 1, 0.017f},
-        DrawCase{"NoLimit", true, 0, 7, 0.0f, 0.001f, true, 8, 0.001f},
-        DrawCase{"NewSecondRestartsTheWindow", true, 60, 59, 0.99f, 0.017f, true, 0, 0.0f}),
+        DrawCase{"NoUpdateSinceTheLastDraw", false, 0, 60, 0, 0.5f, 0.1f, false, 0, 0.5f},
+        DrawCase{"NotDueYet", true, 0, 60, 0, 0.0f, 0.016f, false, 0, 0.016f},
+        DrawCase{"Due", true, 0, 60, 0, 0.001f, 0.016f, true, 1, 0.017f},
+        DrawCase{"NoLimit", true, 0, 0, 7, 0.0f, 0.001f, true, 8, 0.001f},
+        // Paced updates: a delta a little short of the period still draws, and
+        // the frame then counts exactly its share.
+        DrawCase{"PacedShortDeltaDraws", true, 60, 60, 30, 0.5f, 0.009f, true, 31, 31.0f / 60.0f},
+        // Updates run back to back (catching up after a stall) draw nothing new.
+        DrawCase{"PacedBackToBackUpdateWaits", true, 60, 60, 30, 0.5f, 0.008f, false, 30, 0.508f},
+        // Frames slower than updates: due half an update early, and unused time is not banked.
+        DrawCase{"HalfAsManyFramesWaits", true, 60, 30, 15, 0.5f, 0.0167f, false, 15, 0.5167f},
+        DrawCase{"HalfAsManyFramesHalfAnUpdateEarly", true, 60, 30, 15, 0.51f, 0.016f, true, 16, 0.526f},
+        DrawCase{"HalfAsManyFramesBanksNothing", true, 60, 30, 15, 0.52f, 0.03f, true, 16, 16.0f / 30.0f},
+        // The time past the second, and a frame drawn early for the next second, stay counted.
+        DrawCase{"NewSecondKeepsTheTimePastIt", true, 0, 60, 59, 0.99f, 0.017f, true, 0, 0.007f},
+        DrawCase{"EarlyFrameCountsInTheNewSecond", true, 60, 30, 30, 0.999f, 0.03f, true, 1, 0.029f},
+        DrawCase{"NewSecondAfterAClampedDeltaRestartsTheWindow", true, 0, 60, 59, 0.99f, 1.0f / 30.0f, true, 0,
+                 0.0f}),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
 
 // Whole runs of the loop on the fake clock. Presenting never waits here, as
@@ -174,11 +191,72 @@ TEST_P(LoopRun, GameClockFollowsTheClock) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoopRun,
                          ::testing::Values(RunCase{"SixtySixty", 0, 60, 60, 10.0},
+                                           // Every other update draws; the frame hands the game both deltas.
+                                           RunCase{"SixtyUpdatesThirtyFrames", 0, 60, 30, 4.0},
                                            // The millisecond clock wraps three seconds in.
                                            RunCase{"SixtySixtyAcrossAClockWrap", 0xFFFFFFFFu - 3000u, 60, 60, 6.0},
                                            RunCase{"UpdatesUnpaced", 0, 0, 60, 2.0},
                                            RunCase{"FramesUnpaced", 0, 60, 0, 3.0}),
                          [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+// The game's setting on a clock that also moves by the frame's own work:
+// every update draws its frame, frames come one period apart, and the
+// game's clock keeps to the injected time. Different start-ups put the
+// update and frame schedules in different phases.
+struct SteadyCase {
+    const char* name;
+    uint32_t startUpMs;    // between the loop timer's first reading and the engine's start
+    uint64_t workUs;       // each frame's work
+    uint64_t sleepJitterUs;
+};
+
+class SteadyRun : public EngineTest, public ::testing::WithParamInterface<SteadyCase> {
+protected:
+    static inline std::vector<uint64_t> frameTimesUs;
+    static inline uint64_t workUs = 0;
+};
+
+TEST_P(SteadyRun, DrawsEveryFrameOnePeriodApartAndKeepsTheClock) {
+    const SteadyCase& c = GetParam();
+    constexpr int kFrames = 600;
+    FakeClock clock(1000);
+    FakeClock::sleepJitterUs() = c.sleepJitterUs;
+    gAppState->loopTimer = ZOR::ZC_FRAME_TIMER();
+    FakeClock::advanceMs(c.startUpMs);
+    frameTimesUs.clear();
+    workUs = c.workUs;
+    onFrame = [] {
+        frameTimesUs.push_back(FakeClock::nowUs());
+        if (getenv("DBG")) printf("f %d t=%llu acc=%f cnt=%d uacc=%f ucnt=%d d=%f\n", frames, (unsigned long long)FakeClock::nowUs(), gAppState->drawAccumulator, gAppState->frameCount, gAppState->updateAccumulator, gAppState->updateCount, gFrameDelta);
+        FakeClock::nowUs() += workUs;
+        if (frames == kFrames) gAppState->running = false;
+    };
+    ASSERT_EQ(ZOR::engineInit("steady"), 1);
+    const uint64_t startUs = static_cast<uint64_t>(gFrameTimer->start) * 1000;
+    gAppState->maxUps = 60;
+    gAppState->maxFps = 60;
+    gFrameTimer->maxDelta = 1.0f / 30.0f;
+    ZOR::engineRun();
+
+    ASSERT_EQ(frames, kFrames);
+    // A start-up longer than a period runs its owed updates at once, with nothing new to draw.
+    const int startUpUpdates = updates - frames;
+    EXPECT_LE(startUpUpdates, static_cast<int>(c.startUpMs * 60 / 1000) + 1);
+    double longestGap = 0.0;
+    for (size_t i = 1; i < frameTimesUs.size(); ++i)
+        longestGap = std::max(longestGap, static_cast<double>(frameTimesUs[i] - frameTimesUs[i - 1]) / 1e6);
+    EXPECT_LE(longestGap, 1.5 / 60.0);
+    // The game's clock starts with the frame timer.
+    const double injected = static_cast<double>(frameTimesUs.back() - startUs) / 1e6;
+    EXPECT_NEAR(frameSeconds, injected, 0.001 * injected) << "game " << frameSeconds << " s, clock " << injected << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SteadyRun,
+                         ::testing::Values(SteadyCase{"Work", 0, 300, 0}, SteadyCase{"WorkAndJitter", 0, 300, 2000},
+                                           SteadyCase{"LaterPhase", 9, 400, 0},
+                                           SteadyCase{"LaterPhaseAndJitter", 9, 400, 2000},
+                                           SteadyCase{"LongStartUpAndJitter", 700, 300, 2000}),
+                         [](const ::testing::TestParamInfo<SteadyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoopRun, APauseOfSecondsCountsAsOneClampedDelta) {
     FakeClock clock(0);

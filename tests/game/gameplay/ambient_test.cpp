@@ -198,4 +198,9 @@ TEST_F(Ambient, ARequiredPartMissingFailsTheLoad) {
     }
 }
 
+TEST_F(Ambient, AMissingFileEndsTheGameNamingIt) {
+    ZCSettings::instance().gameplayConfig.setText("ambient", "gameplay nowhere.xml");
+    EXPECT_EXIT(ambient->load(nullptr), ::testing::ExitedWithCode(255), "gameplay\\.ambient");
+}
+
 }  // namespace

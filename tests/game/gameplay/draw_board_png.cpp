@@ -7,20 +7,17 @@
 // form). Runs without a display: SDL's offscreen driver is used unless
 // SDL_VIDEODRIVER says otherwise.
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "engine/core/engine_globals.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/resources/file_system.h"
 #include "engine/core/resources/repository.h"
-#include "tests/engine/core/render/test_images.h"
+#include "tests/engine/core/render/frame_png.h"
 #include "tests/game/gameplay/board_picture.h"
 
 namespace {
@@ -30,26 +27,6 @@ constexpr int kHeight = 768;
 
 std::string absolute(const std::string& path) {
     return !path.empty() && path[0] != '/' ? currentDirectory() + "/" + path : path;
-}
-
-bool writeFrame(const std::string& path) {
-    gRenderer->flush();
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(gRenderer->window, &width, &height);
-    std::vector<unsigned char> rgba(size_t(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    std::vector<ZOR::ZS_COLOR> texels(size_t(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const unsigned char* p = &rgba[(size_t(height - 1 - y) * width + x) * 4];
-            texels[size_t(y) * width + x] = 0xFF000000u | ZOR::ZS_COLOR(p[0]) << 16 | ZOR::ZS_COLOR(p[1]) << 8 | p[2];
-        }
-    }
-    const std::vector<unsigned char> png = testimages::pngOf(width, height, texels);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    return !png.empty() && file.flush().good();
 }
 
 }  // namespace
@@ -93,7 +70,7 @@ int main(int argc, char** argv) {
             result = 1;
         } else {
             board.draw();
-            if (!writeFrame(out)) {
+            if (!writeFramePng(out)) {
                 std::fprintf(stderr, "cannot write %s\n", out.c_str());
                 result = 1;
             }

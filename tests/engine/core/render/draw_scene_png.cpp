@@ -11,14 +11,12 @@
 // made here. Runs without a display: SDL's offscreen driver is used unless
 // SDL_VIDEODRIVER says otherwise.
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +29,7 @@
 #include "engine/core/resources/file_system.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/text/font_registry.h"
+#include "frame_png.h"
 #include "test_images.h"
 
 using namespace ZOR;
@@ -120,27 +119,6 @@ void drawMark(G_SPRITE& dot, float x, float y) {
     dot.setSize(1, 11);
     dot.setHotSpot(4);
     dot.draw();
-}
-
-bool writeFrame(const std::string& path) {
-    gRenderer->flush();
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(gRenderer->window, &width, &height);
-    std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    // GL reads from the bottom row up; the picture starts at the top. The frame is opaque.
-    std::vector<ZS_COLOR> texels(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const unsigned char* p = &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
-            texels[static_cast<size_t>(y) * width + x] = 0xFF000000u | ZS_COLOR(p[0]) << 16 | ZS_COLOR(p[1]) << 8 | p[2];
-        }
-    }
-    const std::vector<unsigned char> png = testimages::pngOf(width, height, texels);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return !png.empty() && file.flush().good();
 }
 
 void drawScene(ZC_FONT_REGISTRY& fonts, ZC_CURSOR& cursor) {
@@ -257,7 +235,7 @@ int main(int argc, char** argv) {
             result = 1;
         } else {
             drawScene(fonts, cursor);
-            if (!writeFrame(out)) {
+            if (!writeFramePng(out)) {
                 std::fprintf(stderr, "cannot write %s\n", out.c_str());
                 result = 1;
             }

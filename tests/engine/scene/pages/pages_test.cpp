@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/platform/clock.h"
+#include "engine/scene/gui/page_number.h"
 #include "engine/scene/pages/pages.h"
 #include "tests/engine/scene/gui/widget_fixture.h"
 
@@ -248,6 +249,52 @@ TEST_F(Pages, DestroyingALoadedGridFreesEveryItemOnce)
     pages->nextPage();
     pages.reset();
     delete kept;
+}
+
+TEST_F(Pages, ThePageNumberWidgetFollowsAndTurnsTheGrid)
+{
+    const std::string dots = texture("dots.png", 40, 10);
+    const std::string arrow = texture("arrow.png", 100, 20);
+    std::unique_ptr<ZCGUI_PageNumber> widget(dynamic_cast<ZCGUI_PageNumber*>(build(R"(<PAGE_NUMBER ID="12" FILE=")" +
+        dots + R"("><POSITION>500 600</POSITION><BUTTONS>
+          <a TEXTURE=")" + arrow + R"(" ID="1"><TRANSFORM>-100 0 0 0 0 0 0 0 0 1 1 1</TRANSFORM></a>
+          <b TEXTURE=")" + arrow + R"(" ID="2"><TRANSFORM>100 0 0 0 0 0 0 0 0 1 1 1</TRANSFORM></b>
+        </BUTTONS></PAGE_NUMBER>)")));
+    ASSERT_TRUE(widget);
+    widget->loadResources();
+    auto single = grid(kFlickable, items(4));
+    single->setPageNumberWidget(widget.get());
+    EXPECT_FALSE(widget->visible) << "one page needs no page number";
+
+    auto pages = grid(kFlickable, items(12));
+    pages->setPageNumberWidget(widget.get());
+    EXPECT_EQ(widget->pagination->pageCount, 2u);
+    EXPECT_TRUE(widget->visible);
+    pages->nextPage();
+    frames(*pages, 60);
+    EXPECT_EQ(widget->pagination->currentPage, 1) << "the widget follows the grid";
+
+    // Its previous button turns the grid back.
+    moveTo(400, 600);
+    widget->dispatchMouseMove();
+    press();
+    widget->dispatchMouseDown();
+    release();
+    widget->dispatchMouseUp();
+    frames(*pages, 60);
+    EXPECT_EQ(pages->currentPage, 0);
+
+    pages->widgetTurnsPages = false;
+    moveTo(600, 600);
+    widget->dispatchMouseMove();
+    press();
+    widget->dispatchMouseDown();
+    release();
+    widget->dispatchMouseUp();
+    frames(*pages, 60);
+    EXPECT_EQ(pages->currentPage, 0) << "the grid keeps its page when the widget may not turn it";
+    single->pageNumber = nullptr;
+    pages->pageNumber = nullptr;
 }
 
 TEST_F(Pages, AMissingLayoutFileIsFatal)
