@@ -54,12 +54,12 @@ void gcWindow_GameFinish::showMoney() {
     if (gcPlayer* player = screenPlayer()) setWindowLabel(this, ID_TOTAL_MONEY, utf8ToWide(player->statistic.getText("money")));
 }
 
-void gcWindow_GameFinish::setResult(float time, int errors, int hintsUsed, int money) {
-    levelResult = {time, errors, hintsUsed, money};
-    setWindowLabel(this, ID_HINTS_USED, decimal(hintsUsed));
-    setWindowLabel(this, ID_ERRORS, decimal(errors));
+void gcWindow_GameFinish::setResult(const gcLevelResult& result) {
+    levelResult = result;
+    setWindowLabel(this, ID_HINTS_USED, decimal(result.hintsUsed));
+    setWindowLabel(this, ID_ERRORS, decimal(result.errors));
     showMoney();
-    setWindowLabel(this, ID_TIME, formatTime(time));
+    setWindowLabel(this, ID_TIME, formatTime(result.time));
     if (ZCLevel* level = screenLevel()) {
         setWindowLabel(this, ID_BEST_TIME, formatTime(level->property.getFloat("time")));
         fillLevelNumber(this, ID_NUMBER, levelNumberFormat, level->property.getInt("number"));
@@ -67,7 +67,7 @@ void gcWindow_GameFinish::setResult(float time, int errors, int hintsUsed, int m
     for (ZOR::ZC_GUI_OBJECT* star : starSprites) star->setVisible(false);
     for (int count = 1; count <= 3; ++count)
         if (ZOR::ZC_GUI_OBJECT* image = starImage(count)) image->setVisible(false);
-    if (ZOR::ZC_GUI_OBJECT* image = starImage(starCount(errors))) image->setVisible(true);
+    if (ZOR::ZC_GUI_OBJECT* image = starImage(starCount(result.errors))) image->setVisible(true);
 }
 
 void gcWindow_GameFinish::onShowBegin() {

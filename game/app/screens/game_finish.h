@@ -7,6 +7,7 @@
 #include "engine/core/property_map.h"
 #include "engine/core/types.h"
 #include "engine/scene/windows/window.h"
+#include "game/gameplay/gameplay_services.h"
 
 inline constexpr const char* kGameFinishWindowType = "TWindow_GameFinish";
 
@@ -25,15 +26,6 @@ public:
         ID_TOTAL_MONEY = 10,
     };
 
-    // What the window shows of the level just won; gameplay hands it in
-    // before the window opens.
-    struct Result {
-        float time = 0.0f;
-        int errors = 0;
-        int hintsUsed = 0;
-        int money = 0;
-    };
-
     static int starCount(int errors) { return errors == 0 ? 3 : errors == 1 ? 2 : 1; }
 
     void onSettings(const pugi::xml_node& element) override;
@@ -41,7 +33,9 @@ public:
     void onShown() override;
     void onGuiEvent(int id) override;
 
-    void setResult(float time, int errors, int hintsUsed, int money);
+    // Gameplay hands in the level just won before the window opens; the
+    // window keeps its own copy.
+    void setResult(const gcLevelResult& result);
 
     void onRestartAnswer(int answer);
     // Once "Fade_Transition" covers the screen.
@@ -49,7 +43,7 @@ public:
     void packDone();
 
     ZOR::WString levelNumberFormat;
-    Result levelResult;
+    gcLevelResult levelResult;
     ZCPropertyMap settings;
     std::vector<ZOR::ZC_GUI_OBJECT*> starSprites;  // the window's own widgets
 

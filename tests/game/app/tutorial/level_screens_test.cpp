@@ -294,7 +294,7 @@ TEST_F(FinishScreen, TheResultFillsTheLabelsAndPicksTheStarImage)
     gcWindow_GameFinish* finish = finishWindow();
     ASSERT_NE(finish, nullptr);
     select("packx.002");
-    finish->setResult(75.0f, 1, 2, 40);
+    finish->setResult({75.0f, 1, 2, 40});
     EXPECT_EQ(text(finish, 4), "01:15");
     EXPECT_EQ(text(finish, 5), "2");
     EXPECT_EQ(text(finish, 6), "1");
@@ -319,7 +319,7 @@ TEST_F(FinishScreen, StarsAnimateOneAfterAnotherByTheErrorCount)
     gcWindow_GameFinish* finish = finishWindow();
     for (const Case& c : cases) {
         SCOPED_TRACE("errors " + std::to_string(c.errors));
-        finish->setResult(10.0f, c.errors, 0, 0);
+        finish->setResult({10.0f, c.errors, 0, 0});
         for (int id : {21, 22, 23}) EXPECT_EQ(visible(finish, id), id == c.image);
         for (int id : {31, 32, 33}) EXPECT_FALSE(visible(finish, id));
         manager->open("GP_Finish", 1);
@@ -349,7 +349,7 @@ TEST_F(FinishScreen, FewerThanThreeStarSpritesAnimateNone)
 {
     gcWindow_GameFinish* finish = finishWindow(false);
     EXPECT_TRUE(finish->starSprites.empty());
-    finish->setResult(1.0f, 0, 0, 0);
+    finish->setResult({1.0f, 0, 0, 0});
     manager->open("GP_Finish", 1);
     frames(2, 0.1f);
     EXPECT_TRUE(finish->windowBots.isEmpty());
