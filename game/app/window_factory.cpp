@@ -28,9 +28,8 @@ const FactoryRow kRows[] = {
 // The screens that register their own types; until one does, the window
 // manager asks here and gets a simple window, so every route still works.
 const char* const kRegisteredLater[] = {
-    "TWindow_GameFinish", "TWindow_GameMenu",  "TWindow_GameStart",  "TWindow_HelpEx",
-    "TWindow_Pack",       "GG_WINDOW_CONFIRM_EX", "GG_WINDOW_PLAYERS", "GG_WINDOW_TITLE",
-    "GG_WINDOW_TITLE_TOP", "TWindow_PackTutorial", "TWindow_TutorialStep",
+    "TWindow_HelpEx",      "TWindow_Pack",        "GG_WINDOW_CONFIRM_EX", "GG_WINDOW_PLAYERS",
+    "GG_WINDOW_TITLE",     "GG_WINDOW_TITLE_TOP", "TWindow_PackTutorial",
 };
 
 Maker makerFor(const std::string& type) {

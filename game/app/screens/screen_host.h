@@ -19,7 +19,8 @@ public:
     virtual void showInterstitial(const std::string& placement) = 0;
 };
 
-// Null until the game object takes its place; the screens then send nothing.
+// The game object of the configuration's context (calls are skipped while
+// there is none); tests put their own in its place.
 extern gcScreenHost* gScreenHost;
 
 // Through gScreenHost, when there is one.

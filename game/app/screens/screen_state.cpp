@@ -10,8 +10,6 @@
 #include "game/progress/game_player.h"
 #include "game/progress/settings.h"
 
-gcScreenHost* gScreenHost = nullptr;
-
 void sendScreenCommand(const std::string& command) {
     if (gScreenHost) gScreenHost->routeCommand(command);
 }

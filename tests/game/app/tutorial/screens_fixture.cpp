@@ -48,6 +48,7 @@ void ScreensTest::SetUp()
     settings.editionConfig.setInt("heart", 1);
     settings.editionConfig.setInt("free", 0);
     manager = new ZCWindowManager(nullptr, &context->stringTable);
+    previousHost_ = gScreenHost;
     gScreenHost = &host;
     gcTutorialManager& tutorials = gcTutorialManager::instance();
     tutorials.steps.clear();
@@ -63,7 +64,7 @@ void ScreensTest::TearDown()
     tutorials.steps.clear();
     tutorials.currentWindow = nullptr;
     tutorials.windows = nullptr;
-    gScreenHost = nullptr;
+    gScreenHost = previousHost_;
     delete manager;
     ZCSettings& settings = ZCSettings::instance();
     settings.context = nullptr;

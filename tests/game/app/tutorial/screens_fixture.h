@@ -64,6 +64,7 @@ protected:
 
 private:
     bool written_ = false;
+    gcScreenHost* previousHost_ = nullptr;
 };
 
 }  // namespace screenstest
