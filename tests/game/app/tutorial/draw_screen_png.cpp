@@ -85,6 +85,7 @@ int draw(const Options& options, ZOR::ZC_RENDERER& renderer)
 {
     ZCSettings& settings = ZCSettings::instance();
     auto context = std::make_unique<ZCGameContext>();
+    ZCGameContext* own = settings.context;
     settings.context = context.get();
     settings.editionConfig.setInt("heart", 1);
     loadStrings(context->stringTable);
@@ -135,7 +136,7 @@ int draw(const Options& options, ZOR::ZC_RENDERER& renderer)
         manager.clear();
     }
     context->packManager.clear();
-    settings.context = nullptr;
+    settings.context = own;
     return result;
 }
 

@@ -44,6 +44,7 @@ void ScreensTest::SetUp()
     registerWindowType("TEST_SIMPLE", [] { return static_cast<ZCWindow*>(new ZCWindow_Simple); });
     ZCSettings& settings = ZCSettings::instance();
     context = new ZCGameContext;
+    previousContext_ = settings.context;
     settings.context = context;
     settings.editionConfig.setInt("heart", 1);
     settings.editionConfig.setInt("free", 0);
@@ -67,7 +68,7 @@ void ScreensTest::TearDown()
     gScreenHost = previousHost_;
     delete manager;
     ZCSettings& settings = ZCSettings::instance();
-    settings.context = nullptr;
+    settings.context = previousContext_;
     delete context;
     WidgetTest::TearDown();
 }

@@ -65,6 +65,7 @@ protected:
 private:
     bool written_ = false;
     gcScreenHost* previousHost_ = nullptr;
+    ZCGameContext* previousContext_ = nullptr;  // the settings' own
 };
 
 }  // namespace screenstest

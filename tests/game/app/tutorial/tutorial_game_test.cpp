@@ -26,6 +26,7 @@ protected:
         GameTest::SetUp();
         registerWindowType("TWindow_TutorialStep", createTutorialStepWindow);
         registerWindowType("TWindow_GameFinish", createGameFinishWindow);
+        previousContext_ = ZCSettings::instance().context;
         ZCSettings::instance().context = context;
         context->game = game.get();
         for (const char* package : {"data/share/level_screens", "data/share/windows", "data/share/gui", "data/share/font"})
@@ -44,7 +45,7 @@ protected:
         tutorials.currentWindow = nullptr;
         tutorials.currentTutorial.clear();
         tutorials.windows = nullptr;
-        ZCSettings::instance().context = nullptr;
+        ZCSettings::instance().context = previousContext_;
         GameTest::TearDown();
     }
 
@@ -91,6 +92,8 @@ protected:
     {
         return std::find(gameplay.commands.begin(), gameplay.commands.end(), command) != gameplay.commands.end();
     }
+
+    ZCGameContext* previousContext_ = nullptr;  // the settings' own
 };
 
 TEST_F(TutorialGame, TheLessonsArePlayedToTheirFinishAndTheLastLeadsToTheTutorialList)
