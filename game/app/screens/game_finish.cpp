@@ -7,8 +7,11 @@
 #include "engine/scene/gui/gui_object.h"
 #include "engine/scene/windows/window_manager.h"
 #include "engine/scene/windows/window_widgets.h"
+#include "game/app/screens/level_screen_host.h"
 #include "game/app/screens/screen_host.h"
 #include "game/app/screens/screen_state.h"
+#include "game/app/screens/screen_support.h"
+#include "game/gameplay/gameplay.h"
 #include "game/progress/game_player.h"
 #include "game/progress/pack.h"
 
@@ -51,7 +54,7 @@ ZOR::ZC_GUI_OBJECT* gcWindow_GameFinish::starImage(int count) {
 
 void gcWindow_GameFinish::showMoney() {
     setWindowLabel(this, ID_MONEY, decimal(levelResult.money));
-    if (gcPlayer* player = screenPlayer()) setWindowLabel(this, ID_TOTAL_MONEY, utf8ToWide(player->statistic.getText("money")));
+    if (gcPlayer* player = currentGamePlayer()) setWindowLabel(this, ID_TOTAL_MONEY, utf8ToWide(player->statistic.getText("money")));
 }
 
 void gcWindow_GameFinish::setResult(const gcLevelResult& result) {
@@ -60,7 +63,7 @@ void gcWindow_GameFinish::setResult(const gcLevelResult& result) {
     setWindowLabel(this, ID_ERRORS, decimal(result.errors));
     showMoney();
     setWindowLabel(this, ID_TIME, formatTime(result.time));
-    if (ZCLevel* level = screenLevel()) {
+    if (ZCLevel* level = currentGameLevel()) {
         setWindowLabel(this, ID_BEST_TIME, formatTime(level->property.getFloat("time")));
         fillLevelNumber(this, ID_NUMBER, levelNumberFormat, level->property.getInt("number"));
     }
@@ -93,15 +96,15 @@ void gcWindow_GameFinish::onShown() {
 void gcWindow_GameFinish::onGuiEvent(int id) {
     switch (id) {
     case ID_NEXT: {
-        ZCPack* pack = screenPack();
-        ZCLevel* level = screenLevel();
+        ZCPack* pack = currentGamePack();
+        ZCLevel* level = currentGameLevel();
         if (!pack || !level) break;
         if (level->property.getUInt("number") == pack->levelCount()) {
-            fadeThen(manager, Closure<void()>::bind<&gcWindow_GameFinish::packDone>(this));
+            runAfterFade(manager, this, [](void* finish) { static_cast<gcWindow_GameFinish*>(finish)->packDone(); });
             break;
         }
         const std::string next = pack->nextLevel().property.getText("name");
-        if (gScreenHost) gScreenHost->startLevel(next);
+        screenHost()->startLevel(next);
         closeSelf();
         break;
     }
@@ -110,7 +113,7 @@ void gcWindow_GameFinish::onGuiEvent(int id) {
                    Closure<void(int)>::bind<&gcWindow_GameFinish::onRestartAnswer>(this));
         break;
     case ID_BACK:
-        fadeThen(manager, Closure<void()>::bind<&gcWindow_GameFinish::toLevelList>(this));
+        runAfterFade(manager, this, [](void* finish) { static_cast<gcWindow_GameFinish*>(finish)->toLevelList(); });
         break;
     default:
         break;
@@ -125,18 +128,16 @@ void gcWindow_GameFinish::onRestartAnswer(int answer) {
 
 void gcWindow_GameFinish::toLevelList() {
     closeSelf();
-    if (gScreenHost) gScreenHost->showLevels(true);
+    screenHost()->showLevels(true);
     endFade(manager);
 }
 
 void gcWindow_GameFinish::packDone() {
     const bool tutorial = screenInTutorialPack();
     closeSelf();
-    if (gScreenHost) {
-        if (tutorial)
-            gScreenHost->showTutorials();
-        else
-            gScreenHost->startGame();
-    }
+    if (tutorial)
+        screenHost()->showTutorials();
+    else
+        screenHost()->startGame();
     endFade(manager);
 }

@@ -2,8 +2,11 @@
 
 #include "engine/scene/gui/gui_container.h"
 #include "engine/scene/windows/window_manager.h"
+#include "game/app/screens/level_screen_host.h"
 #include "game/app/screens/screen_host.h"
 #include "game/app/screens/screen_state.h"
+#include "game/app/screens/screen_support.h"
+#include "game/gameplay/gameplay.h"
 #include "game/progress/game_player.h"
 
 ZCWindow* createGameMenuWindow() { return new gcWindow_GameMenu; }
@@ -13,7 +16,7 @@ void gcWindow_GameMenu::onShowBegin() { sendScreenCommand("gameplay::pause"); }
 int gcWindow_GameMenu::onShow() {
     if (ZOR::ZC_GUI_OBJECT* restart = findControl(ID_RESTART)) {
         // Hearts matter only when the edition has them, and never in a tutorial.
-        const gcPlayer* player = screenPlayer();
+        const gcPlayer* player = currentGamePlayer();
         const bool needsHeart = screenEditionInt("heart") != 0 && !screenInTutorialPack();
         restart->setEnabled(!(needsHeart && player && player->health.count < 1));
     }
@@ -48,20 +51,20 @@ void gcWindow_GameMenu::onGuiEvent(int id) {
 
 void gcWindow_GameMenu::onRestartAnswer(int answer) {
     if (answer != 1) return;
-    if (gScreenHost) gScreenHost->loseHeart();
+    if (gLevelScreenHost) gLevelScreenHost->loseHeart();
     sendScreenCommand("gameplay::restart");
     closeSelf();
 }
 
 void gcWindow_GameMenu::onLeaveAnswer(int answer) {
     if (answer != 1) return;
-    if (gScreenHost) gScreenHost->loseHeart();
-    fadeThen(manager, Closure<void()>::bind<&gcWindow_GameMenu::leave>(this));
-    if (screenEditionInt("free") != 0 && gScreenHost) gScreenHost->showInterstitial("from_game_to_menu");
+    if (gLevelScreenHost) gLevelScreenHost->loseHeart();
+    runAfterFade(manager, this, [](void* menu) { static_cast<gcWindow_GameMenu*>(menu)->leave(); });
+    if (screenEditionInt("free") != 0) screenHost()->showInterstitial("from_game_to_menu");
 }
 
 void gcWindow_GameMenu::leave() {
     closeSelf();
-    if (gScreenHost) gScreenHost->showLevels(true);
+    screenHost()->showLevels(true);
     endFade(manager);
 }

@@ -3,8 +3,10 @@
 #include "engine/core/engine_globals.h"
 #include "engine/core/frame_timer.h"
 #include "engine/core/text/conversions.h"
-#include "game/app/screens/screen_host.h"
+#include "game/app/screens/level_screen_host.h"
 #include "game/app/screens/screen_state.h"
+#include "game/app/screens/screen_support.h"
+#include "game/gameplay/gameplay.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/progress/level.h"
 
@@ -24,16 +26,16 @@ void gcWindow_GameStart::onSettings(const pugi::xml_node& element) { settings.lo
 
 void gcWindow_GameStart::onShowBegin() {
     sendScreenCommand("gameplay::pause");
-    if (ZCLevel* level = screenLevel()) fillLevelNumber(this, ID_NUMBER, levelNumberFormat, level->property.getInt("number"));
+    if (ZCLevel* level = currentGameLevel()) fillLevelNumber(this, ID_NUMBER, levelNumberFormat, level->property.getInt("number"));
     const int index = tipIndex(gFrameTimer ? gFrameTimer->now : 0, settings.size());
     if (index < 0) return;
     const std::string key = intToString(index);
-    if (settings.has(key)) setWindowLabel(this, ID_TIP, screenLocalised(settings.getText(key)));
+    if (settings.has(key)) setWindowLabel(this, ID_TIP, localisedText(settings.getText(key)));
 }
 
 void gcWindow_GameStart::onHidden() {
     sendScreenCommand("gameplay::resume");
-    ZCLevel* level = screenLevel();
+    ZCLevel* level = currentGameLevel();
     gcTutorialManager::instance().showStep(level ? level->property.getText("name") : std::string(), 0);
 }
 

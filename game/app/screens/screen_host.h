@@ -1,27 +1,35 @@
 #pragma once
-// What the tutorial and the level screens ask of the game object: routing a
-// command string ("gameplay::pause") and moving between levels and menus. The
-// game object answers through it; tests hand in a recorder.
+// What the menu screens ask of the game object: the moves between the menus
+// and a level, profile creation, saving and the outside stores. The game
+// object answers them; tests hand in a recorder.
 #include <string>
 
-#include "game/gameplay/command_router.h"
+#include "engine/core/types.h"
 
-class gcScreenHost : public gcCommandRouter {
+class gcPlayer;
+class ZCAdRegistry;
+class ZCInAppStore;
+
+class gcScreenHost {
 public:
-    // False when no loaded level has the key.
-    virtual bool startLevel(const std::string& levelKey) = 0;
-    // Only with hearts on and outside a tutorial pack.
-    virtual void loseHeart() = 0;
-    virtual void showLevels(bool immediately) = 0;
-    virtual void showTutorials() = 0;
-    // The pack screen.
+    virtual ~gcScreenHost() = default;
     virtual void startGame() = 0;
+    virtual void showLevels(bool immediately) = 0;
+    virtual void showTrophies() = 0;
+    virtual void showTutorials() = 0;
+    virtual void closeMenuBars() = 0;
+    // The completion runs once the level screens and bars are gone.
+    virtual void closeLevelScreens(void* target, void (*completion)(void* target)) = 0;
+    virtual bool startLevel(const std::string& levelKey) = 0;
+    // A profile from the template; null when it could not be made.
+    virtual gcPlayer* addPlayer(const ZOR::WString& name) = 0;
+    virtual void saveAll() = 0;
     virtual void showInterstitial(const std::string& placement) = 0;
+    virtual ZCInAppStore* inAppStore() = 0;
+    virtual ZCAdRegistry* adRegistry() = 0;
 };
 
-// The game object of the configuration's context (calls are skipped while
-// there is none); tests put their own in its place.
-extern gcScreenHost* gScreenHost;
-
-// Through gScreenHost, when there is one.
-void sendScreenCommand(const std::string& command);
+// The host the screens call: the game object, unless a test sets its own;
+// null puts the game object back.
+gcScreenHost* screenHost();
+void setScreenHost(gcScreenHost* host);

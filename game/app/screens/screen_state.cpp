@@ -6,53 +6,27 @@
 #include "engine/scene/windows/window_confirm.h"
 #include "engine/scene/windows/window_manager.h"
 #include "engine/scene/windows/window_widgets.h"
-#include "game/app/screens/screen_host.h"
-#include "game/progress/game_player.h"
-#include "game/progress/settings.h"
-
-void sendScreenCommand(const std::string& command) {
-    if (gScreenHost) gScreenHost->routeCommand(command);
-}
+#include "game/app/screens/screen_support.h"
+#include "game/gameplay/gameplay.h"
+#include "game/progress/game_context.h"
+#include "game/progress/pack.h"
 
 namespace {
 
-ZCGameContext* context() { return ZCSettings::instance().context; }
-
-constexpr const char* kFade = "Fade_Transition";
 constexpr int kLevelNumberCapacity = 512;
 
 }  // namespace
 
-gcPlayer* screenPlayer() {
-    ZCGameContext* game = context();
-    return game ? dynamic_cast<gcPlayer*>(game->playerManager.current) : nullptr;
-}
-
-ZCPack* screenPack() {
-    ZCGameContext* game = context();
-    return game ? game->packManager.currentPack : nullptr;
-}
-
-ZCLevel* screenLevel() {
-    ZCPack* pack = screenPack();
-    return pack ? pack->currentLevel : nullptr;
-}
-
 bool screenInTutorialPack() {
-    ZCPack* pack = screenPack();
+    const ZCPack* pack = currentGamePack();
     return pack && pack->isTutorial();
 }
 
-int screenEditionInt(const std::string& key) { return ZCSettings::instance().editionConfig.getInt(key); }
+int screenEditionInt(const std::string& key) { return editionSettings().getInt(key); }
 
 ZOR::ZC_EVENT_DISPATCHER* screenEventHub() {
-    ZCGameContext* game = context();
+    ZCGameContext* game = screenContext();
     return game ? &game->eventHub : nullptr;
-}
-
-ZOR::WString screenLocalised(const std::string& key) {
-    ZCGameContext* game = context();
-    return game ? utf8ToWide(game->stringTable.lookup(key)) : utf8ToWide(key);
 }
 
 ZOR::ZC_GUI_OBJECT* windowLabel(ZCWindow* window, int id) {
@@ -72,28 +46,6 @@ void fillLevelNumber(ZCWindow* window, int id, ZOR::WString& format, int number)
     ZOR::WChar buffer[kLevelNumberCapacity];
     formatWide(buffer, kLevelNumberCapacity, format.c_str(), {number});
     setLabelText(label, ZOR::WString(buffer));
-}
-
-void fadeThen(ZCWindowManager* manager, Closure<void()> done) {
-    ZCWindow* fade = manager ? manager->findWindow(kFade) : nullptr;
-    if (!fade) {
-        if (done) done();
-        return;
-    }
-    // A fade already up and still would never call back: go on at once.
-    if (fade->isShown() && !fade->isAnimating()) {
-        if (done) done();
-        return;
-    }
-    fade->onShownCallback = done;
-    manager->open(kFade, 0);
-}
-
-void endFade(ZCWindowManager* manager) {
-    ZCWindow* fade = manager ? manager->findWindow(kFade) : nullptr;
-    if (!fade) return;
-    fade->onShownCallback = {};
-    if (manager->findOpenWindow(kFade)) fade->hide(0);
 }
 
 bool askConfirm(ZCWindowManager* manager, const std::string& name, Closure<void(int)> answer) {

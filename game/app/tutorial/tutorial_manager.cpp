@@ -3,10 +3,10 @@
 #include "engine/core/text/conversions.h"
 #include "engine/scene/windows/window_manager.h"
 #include "game/app/screens/screen_host.h"
-#include "game/app/screens/screen_state.h"
+#include "game/app/screens/screen_support.h"
 #include "game/app/tutorial/tutorial_step.h"
 #include "game/progress/pack_manager.h"
-#include "game/progress/settings.h"
+#include "game/progress/game_context.h"
 
 gcTutorialManager& gcTutorialManager::instance() {
     static gcTutorialManager manager;
@@ -93,11 +93,11 @@ void gcTutorialManager::hideStep() {
 
 void gcTutorialManager::startGame() {
     ZCPack* first = nullptr;
-    if (ZCGameContext* context = ZCSettings::instance().context) {
+    if (ZCGameContext* context = screenContext()) {
         ZCPackManager::Packs& ordinary = context->packManager.packList(PACK_GROUP_ORDINARY);
         if (!ordinary.empty() && ordinary.front().levelCount() > 0) first = &ordinary.front();
     }
-    if (first && gScreenHost) gScreenHost->startLevel(first->firstLevel().property.getText("name"));
+    if (first) screenHost()->startLevel(first->firstLevel().property.getText("name"));
     hideStep();
     endFade(windows);
 }

@@ -10,8 +10,9 @@
 #include "engine/scene/events/event_dispatcher.h"
 #include "engine/scene/gui/gui_image.h"
 #include "engine/scene/windows/window_manager.h"
-#include "game/app/screens/screen_host.h"
+#include "game/app/screens/level_screen_host.h"
 #include "game/app/screens/screen_state.h"
+#include "game/app/screens/screen_support.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/gameplay/element.h"
 #include "game/gameplay/message_bot.h"
@@ -147,7 +148,7 @@ void gcWindow_TutorialStep::onGuiEvent(int id) {
         return;
     }
     if (settings.has("button_start_game") && settings.getInt("button_start_game") == id)
-        fadeThen(manager, {nullptr, [](void*) { gcTutorialManager::instance().startGame(); }});
+        runAfterFade(manager, nullptr, [](void*) { gcTutorialManager::instance().startGame(); });
 }
 
 void gcWindow_TutorialStep::sendStartMessages() {
@@ -155,7 +156,7 @@ void gcWindow_TutorialStep::sendStartMessages() {
         if (message.delay == 0.0f)
             sendScreenCommand(message.command);
         else
-            messageBots.add(new gcBot_Message(message.command, gScreenHost, message.delay));
+            messageBots.add(new gcBot_Message(message.command, gLevelScreenHost, message.delay));
     }
 }
 

@@ -49,8 +49,9 @@ void ScreensTest::SetUp()
     settings.editionConfig.setInt("heart", 1);
     settings.editionConfig.setInt("free", 0);
     manager = new ZCWindowManager(nullptr, &context->stringTable);
-    previousHost_ = gScreenHost;
-    gScreenHost = &host;
+    previousHost_ = gLevelScreenHost;
+    gLevelScreenHost = &host;
+    setScreenHost(&host);
     gcTutorialManager& tutorials = gcTutorialManager::instance();
     tutorials.steps.clear();
     tutorials.currentTutorial.clear();
@@ -65,7 +66,8 @@ void ScreensTest::TearDown()
     tutorials.steps.clear();
     tutorials.currentWindow = nullptr;
     tutorials.windows = nullptr;
-    gScreenHost = previousHost_;
+    gLevelScreenHost = previousHost_;
+    setScreenHost(nullptr);
     delete manager;
     ZCSettings& settings = ZCSettings::instance();
     settings.context = previousContext_;

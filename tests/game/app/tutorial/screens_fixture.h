@@ -8,25 +8,34 @@
 
 #include "engine/scene/windows/window.h"
 #include "engine/scene/windows/window_manager.h"
+#include "game/app/screens/level_screen_host.h"
 #include "game/app/screens/screen_host.h"
 #include "game/progress/settings.h"
 #include "tests/engine/scene/gui/widget_fixture.h"
 
 namespace screenstest {
 
-// Every call as one line: "cmd gameplay::pause", "start pack01.002", "heart", ...
-struct RecordingHost : gcScreenHost {
+// Every call of both hosts as one line: "cmd gameplay::pause", "start
+// pack01.002", "heart", ...
+struct RecordingHost : gcScreenHost, gcLevelScreenHost {
     void routeCommand(const std::string& command) override { log.push_back("cmd " + command); }
+    void loseHeart() override { log.push_back("heart"); }
     bool startLevel(const std::string& levelKey) override
     {
         log.push_back("start " + levelKey);
         return true;
     }
-    void loseHeart() override { log.push_back("heart"); }
     void showLevels(bool) override { log.push_back("levels"); }
     void showTutorials() override { log.push_back("tutorials"); }
     void startGame() override { log.push_back("packs"); }
     void showInterstitial(const std::string& placement) override { log.push_back("ad " + placement); }
+    void showTrophies() override { log.push_back("trophies"); }
+    void closeMenuBars() override { log.push_back("close bars"); }
+    void closeLevelScreens(void* target, void (*completion)(void* target)) override { completion(target); }
+    gcPlayer* addPlayer(const ZOR::WString&) override { return nullptr; }
+    void saveAll() override { log.push_back("save"); }
+    ZCInAppStore* inAppStore() override { return nullptr; }
+    ZCAdRegistry* adRegistry() override { return nullptr; }
 
     // The lines since the last call, and forgets them.
     std::vector<std::string> take()
@@ -64,7 +73,7 @@ protected:
 
 private:
     bool written_ = false;
-    gcScreenHost* previousHost_ = nullptr;
+    gcLevelScreenHost* previousHost_ = nullptr;
     ZCGameContext* previousContext_ = nullptr;  // the settings' own
 };
 
