@@ -80,10 +80,9 @@ TEST(ContentWindows, EveryListedWindowIsShippedWithAKnownTypeTheTypeItsNameNeeds
 // Windows the code already opens whose screens and files come with the
 // screens still being built; each leaves this list when its file is listed.
 const std::set<std::string> kScreensToCome = {
-    "Back",   "Confirm_Restart_Finish", "Confirm_SecondChance", "Confirm_SecondChanceBuy", "GP_Menu",
-    "GP_Start", "Level_Title",          "Levels",               "Offerwall",               "Pack_Title",
-    "Packs",  "Shop",                   "Sidebar",              "Title",                   "Trophy",
-    "Trophy_Get", "Tutorial",           "confirm_restart_health_is_empty",
+    "Confirm_Restart_Finish", "Confirm_SecondChance", "Confirm_SecondChanceBuy", "GP_Menu", "GP_Start",
+    "Offerwall",              "Options",              "Shop",                    "Trophy",  "Trophy_Get",
+    "confirm_restart_health_is_empty",
 };
 
 TEST(ContentWindows, EveryWindowTheCodeOpensIsListedAndEveryListedOneIsOpened) {
