@@ -5,9 +5,15 @@
 #include "engine/scene/windows/window.h"
 #include "engine/scene/windows/window_editbox.h"
 #include "engine/scene/windows/window_simple.h"
+#include "game/app/screens/level_window_types.h"
 #include "game/app/screens/menu_window_types.h"
 
 namespace {
+
+// The level screens register their own types; called from here, where the
+// linker keeps it with the creator, and before main (the registry is made on
+// first use, so the order of the files' initialisation does not matter).
+const bool kLevelTypesRegistered = (registerLevelWindowTypes(), true);
 
 using Maker = ZCWindow* (*)();
 

@@ -61,7 +61,7 @@ TEST(WindowFactory, AFileWithoutTypeOrNameOrOfAnUnknownTypeMakesNoWindow) {
     for (const char* text : {R"(<window _name="Simple"/>)", R"(<window _type="G_WINDOW_SIMPLE"/>)",
                              R"(<window _type="GG_WINDOW_NOBODY" _name="X"/>)",
                              R"(<window _type="g_window_simple" _name="X"/>)", R"(<window _type="" _name="X"/>)",
-                             // Registered by the executable: a lost registration must fail at load.
+                             // Registered types of their own: without that, a file of one fails at load.
                              R"(<window _type="TWindow_TutorialStep" _name="X"/>)",
                              R"(<window _type="TWindow_GameStart" _name="X"/>)",
                              R"(<window _type="TWindow_GameMenu" _name="X"/>)",

@@ -26,9 +26,11 @@ protected:
     void SetUp() override
     {
         ScreensTest::SetUp();
-        for (const char* folder : {"tutorial01", "data/share/level_screens", "data/share/gui", "data/share/font"})
+        for (const char* folder :
+             {"tutorial01", "data/share/level_screens", "data/share/windows", "data/share/gui", "data/share/font"})
             drawtest::copyGameResources(folder);
-        for (const char* package : {"data/share/level_screens", "data/share/gui", "data/share/font"}) mount(package);
+        for (const char* package : {"data/share/level_screens", "data/share/windows", "data/share/gui", "data/share/font"})
+            mount(package);
         ASSERT_TRUE(strings.load_file((std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/en/strings.xml").c_str()));
         context->stringTable.keyColumn = 1;
         context->stringTable.valueColumn = 2;
@@ -126,7 +128,7 @@ TEST_F(ShippedScreens, TheLevelScreensAndConfirmationsLoadAsTheirKinds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        ZCWindow* window = manager->loadWindow(std::string("data/share/level_screens ") + c.file);
+        ZCWindow* window = manager->loadWindow(std::string("data/share/windows ") + c.file);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->name, c.name);
         expectContent(window->gui->root, c.name);

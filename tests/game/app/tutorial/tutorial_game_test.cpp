@@ -31,7 +31,7 @@ protected:
         context->game = game.get();
         for (const char* package : {"data/share/level_screens", "data/share/windows", "data/share/gui", "data/share/font"})
             gRepository->mountPackage(package);
-        for (const char* file : {"data/share/windows fade_transition.xml", "data/share/level_screens tutorial_finish.xml"})
+        for (const char* file : {"data/share/windows fade_transition.xml", "data/share/windows tutorial_finish.xml"})
             context->windowManager.loadWindow(file);
         addWindow("Tutorial");  // the tutorial list comes with the menus
         ASSERT_TRUE(gcTutorialManager::instance().build(&context->packManager, &context->windowManager, "_pc"));
