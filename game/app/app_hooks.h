@@ -17,3 +17,7 @@ int onAppClose(intptr_t userData);
 int onAppDeactivate(intptr_t userData);
 int onAppActivate(intptr_t userData);
 int onAppShutdown(intptr_t userData);
+
+// The hand-over from loading to the game, in the frame the loading screen
+// reports done.
+int onLoadingFinished();

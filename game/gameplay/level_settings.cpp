@@ -1,5 +1,6 @@
 #include "game/gameplay/level_settings.h"
 
+#include <cstdint>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -32,7 +33,17 @@ bool readFloatPair(const pugi::xml_node& node, const char* name, ZOR::ZS_VECTOR2
 
 bool atLeastOne(const ZOR::ZS_POINT& p) { return p.x >= 1 && p.y >= 1; }
 
-int blocksAlong(int cells, int perBlock) { return perBlock != 0 ? (cells + perBlock - 1) / perBlock : 0; }
+int64_t blocksAlong(int64_t cells, int64_t perBlock) { return perBlock != 0 ? (cells + perBlock - 1) / perBlock : 0; }
+
+// A side of the board; false when it does not fit the int the layout keeps.
+bool boardSide(int64_t perBlock, int64_t cell, int64_t count, int64_t shift, int& out) {
+    const double rough = double(perBlock) * double(cell) * double(count) - double(count + 1) * double(shift);
+    if (rough < double(INT32_MIN) || rough > double(INT32_MAX)) return false;
+    const int64_t side = perBlock * cell * count - (count + 1) * shift;
+    if (side < INT32_MIN || side > INT32_MAX) return false;
+    out = int(side);
+    return true;
+}
 
 }  // namespace
 
@@ -56,10 +67,12 @@ bool gcLevelSettings::load(const pugi::xml_node& node) {
         !selectionNoSprite.loadXml(node.child("selection_no")))
         return false;
 
-    blocks = {blocksAlong(grid.x, block.x), blocksAlong(grid.y, block.y)};
-    // A negative shift adds a gap between blocks and at both edges.
-    boardSize = {block.x * cellSize.x * blocks.x - (blocks.x + 1) * blockShift.x,
-                 block.y * cellSize.y * blocks.y - (blocks.y + 1) * blockShift.y};
+    blocks = {int(blocksAlong(grid.x, block.x)), int(blocksAlong(grid.y, block.y))};
+    // A negative shift adds a gap between blocks and at both edges. Sizes
+    // from a damaged file may not fit: such a level is refused.
+    if (!boardSide(block.x, cellSize.x, blocks.x, blockShift.x, boardSize.x) ||
+        !boardSide(block.y, cellSize.y, blocks.y, blockShift.y, boardSize.y))
+        return false;
     boardLeft = position.x - float(boardSize.x) * 0.5f;
     boardTop = position.y - float(boardSize.y) * 0.5f;
     cellOriginX = boardLeft - float(blockShift.x);

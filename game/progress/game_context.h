@@ -8,6 +8,7 @@
 #include "engine/core/text/font_registry.h"
 #include "engine/core/text/localisation.h"
 #include "engine/scene/events/event_dispatcher.h"
+#include "engine/scene/windows/window_manager.h"
 #include "game/progress/leaderboard_table.h"
 #include "game/progress/pack_manager.h"
 #include "game/progress/player_manager.h"
@@ -39,7 +40,8 @@ public:
 
     ZCStoreItemList storeItems;
     ZOR::ZC_STRING_TABLE stringTable;
-    // window manager (built with stringTable)
+    // The application sets its fallback creator for the game's own window types.
+    ZCWindowManager windowManager{nullptr, &stringTable};
     ZCSettings* settings = nullptr;  // not owned
     PlaySoundCallback playSound = nullptr;
     ZCPackManager packManager;

@@ -1,5 +1,7 @@
 #include "game/progress/game_player.h"
 
+#include <atomic>
+
 #include <algorithm>
 #include <istream>
 #include <limits>
@@ -16,6 +18,11 @@ int32_t clampedSum(int64_t value) {
 }
 
 }  // namespace
+
+uint64_t gcPlayer::nextSerial() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 gcPlayer::gcPlayer() : health(this) {
     statistic.setInt("money", 0);

@@ -34,4 +34,10 @@ public:
     ZCPropertyMap statistic;
     gcHealth health;
     bool inapp_bought = false;
+    // Tells profiles apart for the whole run, where an address could be
+    // reused by a new profile once an old one is deleted; copies get their own.
+    const uint64_t serial = nextSerial();
+
+private:
+    static uint64_t nextSerial();
 };

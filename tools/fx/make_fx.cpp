@@ -1,8 +1,8 @@
 // Draws the two particle textures as white PNG images with alpha, which the
 // particles tint with their own colour: a soft round spark and a small
-// five-pointed star with a faint glow. Writes beside them the particle
-// descriptions of the hint flight that use them (the bonus coin's trail,
-// which uses the spark, is in the gameplay effects file).
+// five-pointed star with a faint glow. The particle descriptions that use
+// them (the hint's flight and the bonus coin's trail) are in the gameplay
+// effects file.
 //
 // Both images are 32 by 32 and supersampled, so their edges stay soft when a
 // particle draws them from a few pixels up to twice their size.
@@ -79,53 +79,6 @@ float star(float x, float y)
     return std::max(body, glow);
 }
 
-// The descriptions as the gameplay effects file holds them, in a wrapper of
-// their own until that file takes them in.
-const char* const kDescriptions = R"(<?xml version="1.0" encoding="utf-8"?>
-<!-- Particle descriptions, written by tools/fx with the two textures beside them.
-     They belong in the gameplay effects file: "particles_finish" and "particles_follow"
-     inside its "hint_fly" element (the burst where a hint lands and the trail of the
-     flying hint). Until that file takes them in, this wrapper keeps them in the same
-     places; the coin's trail is already in its "bonus_effect". Each "area" is moved onto
-     the flying object by its owner. -->
-<fx>
-  <hint_fly>
-    <particles_finish texture="data/share/fx star.png" multiply="1" maxCount="48" spreadAngle="6.2832" frequency="60" gravity="0 160" area="10">
-      <lifetime>0.7</lifetime>
-      <velocity>0 -150</velocity>
-      <tangent>0</tangent>
-      <radial>-90</radial>
-      <startSize>26</startSize>
-      <endSize>6</endSize>
-      <startColor>FFFFFFFF</startColor>
-      <averColor>E0FFE070</averColor>
-      <endColor>00FF9020</endColor>
-    </particles_finish>
-    <particles_follow texture="data/share/fx spark.png" multiply="1" maxCount="64" spreadAngle="6.2832" frequency="60" gravity="0 0" area="6">
-      <lifetime>0.5</lifetime>
-      <velocity>0 -25</velocity>
-      <tangent>40</tangent>
-      <radial>0</radial>
-      <startSize>20</startSize>
-      <endSize>4</endSize>
-      <startColor>FFFFFFFF</startColor>
-      <averColor>C080D0FF</averColor>
-      <endColor>002060FF</endColor>
-    </particles_follow>
-  </hint_fly>
-</fx>
-)";
-
-bool writeText(const std::string& path, const char* text)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const size_t length = std::char_traits<char>::length(text);
-    const bool written = std::fwrite(text, 1, length, file) == length;
-    return std::fclose(file) == 0 && written;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -135,8 +88,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = std::string(argv[1]) + "/";
-    const bool ok = writeImage(folder + "spark.png", spark) && writeImage(folder + "star.png", star) &&
-                    writeText(folder + "particles.xml", kDescriptions);
+    const bool ok = writeImage(folder + "spark.png", spark) && writeImage(folder + "star.png", star);
     if (!ok) {
         std::fprintf(stderr, "cannot write into %s\n", argv[1]);
         return 1;

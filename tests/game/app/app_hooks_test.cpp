@@ -6,6 +6,7 @@
 #include "engine/core/platform/files.h"
 #include "engine/core/resources/file_system.h"
 #include "engine/core/result_codes.h"
+#include "engine/scene/loader/loader.h"
 #include "game/app/app_hooks.h"
 
 namespace {
@@ -17,6 +18,9 @@ protected:
         gAppState = ZOR::engineAppStateInit();
     }
     void TearDown() override {
+        // A loading screen the init started stops its loader and waits for it.
+        delete gLoaderScreen;
+        gLoaderScreen = nullptr;
         ZOR::engineShutdown();
         for (int slot = 1; slot < ZOR::HOOK_COUNT; ++slot) ZOR::freeHook(static_cast<ZOR::HookSlot>(slot));
         gAppState = nullptr;

@@ -1,5 +1,6 @@
 // The running game under a virtual X display, photographed from outside:
-// what a player sees on the first frames is the start-up's clear colour.
+// what a player sees on the first seconds is the loading screen's splashes,
+// never the bare clear colour of the start-up.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,7 +17,7 @@ bool onPath(const char* program) {
     return std::system(probe.c_str()) == 0;
 }
 
-TEST(Screenshot, TheRunningGameClearsToItsStartUpColour) {
+TEST(Screenshot, TheRunningGameShowsItsSplashesAtOnce) {
     if (!onPath("xvfb-run") || !onPath("import")) GTEST_SKIP() << "xvfb-run and ImageMagick's import are needed";
     const std::string game = std::string(NONOGRAM_BINARY_DIR) + "/nonogram";
     const std::string shot = std::string(NONOGRAM_BINARY_DIR) + "/render_screenshot.png";
@@ -37,10 +38,12 @@ TEST(Screenshot, TheRunningGameClearsToItsStartUpColour) {
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 1024);
     const auto at = [&](int x, int y) { return image.texels[static_cast<size_t>(y) * image.width + x] & 0xFFFFFF; };
-    // Inside the window near its corners (the pointer, and the game's cursor with it, starts at the centre).
+    // Inside the window near its corners (the pointer, and the game's cursor with it, starts at the centre):
+    // a full-screen splash, lighter at its top than at its bottom.
     for (const auto& [x, y] : {std::pair{140, 140}, {1140, 140}, {140, 884}, {1140, 884}}) {
-        EXPECT_EQ(at(x, y), 0x444444u) << x << "," << y;
+        EXPECT_NE(at(x, y), 0x444444u) << x << "," << y;
     }
+    EXPECT_NE(at(140, 140), at(140, 884)) << "a picture, not one colour";
     EXPECT_NE(at(40, 40), 0x444444u) << "outside the window the screen is not the game's";
 }
 

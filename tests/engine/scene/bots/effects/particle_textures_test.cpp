@@ -113,7 +113,7 @@ protected:
         DrawablesTest::SetUp();
         drawtest::copyGameResources("data/share/fx");
         mount("data/share/fx");
-        const std::string path = std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/fx/particles.xml";
+        const std::string path = std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/gameplay/effects.xml";
         ASSERT_TRUE(shipped.load_file(path.c_str())) << path;
         // The coin's trail lives in the gameplay effects file.
         const std::string effectsPath = std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/gameplay/effects.xml";

@@ -100,7 +100,7 @@ TEST_F(ParticlePixels, TheShippedEffectsInFlight)
 {
     const std::string fx = std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/fx/";
     pugi::xml_document shipped, effects;
-    ASSERT_TRUE(shipped.load_file((fx + "particles.xml").c_str()));
+    ASSERT_TRUE(shipped.load_file((std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/gameplay/effects.xml").c_str()));
     // The coin's trail lives in the gameplay effects file.
     ASSERT_TRUE(effects.load_file((std::string(NONOGRAM_SOURCE_DIR) + "/Resources/data/share/gameplay/effects.xml").c_str()));
     const struct {
