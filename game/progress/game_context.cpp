@@ -5,6 +5,9 @@
 ZCGameContext::ZCGameContext() { trophies.hub = &eventHub; }
 
 ZCGameContext::~ZCGameContext() {
+    // The windows go first: they listen on the hub and show the trophies,
+    // fonts and strings, which are destroyed before the manager otherwise.
+    windowManager.clear();
     // The groups go before the library's own storage; the other members
     // clean up after themselves, in reverse order.
     soundLibrary.clear();

@@ -25,6 +25,6 @@ public:
     virtual ZCAdRegistry* adRegistry() = 0;
 };
 
-// The host set last, or null.
+// The host set last; without one the game object, once there is one.
 gcSideHost* sideHost();
 void setSideHost(gcSideHost* host);

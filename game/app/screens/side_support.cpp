@@ -5,15 +5,49 @@
 #include "engine/scene/gui/wlabel.h"
 #include "engine/scene/windows/window.h"
 #include "engine/scene/windows/window_manager.h"
+#include "game/app/game.h"
+#include "game/app/gameplay_port.h"
 #include "game/app/screens/side_host.h"
 #include "game/progress/game_player.h"
 #include "game/progress/settings.h"
 
 namespace {
-gcSideHost* gSideHost = nullptr;
-}
 
-gcSideHost* sideHost() { return gSideHost; }
+gcSideHost* gSideHost = nullptr;
+
+// The game object as the screens' host.
+class gcGameSideHost : public gcSideHost {
+public:
+    void command(const std::string& text) override { game()->command(text); }
+    void saveAll() override { game()->saveAll(); }
+    bool isLevelActive() override
+    {
+        gcGameplayPort* gameplay = game()->gameplay;
+        return gameplay && gameplay->isActive();
+    }
+    bool isHintRefillAvailable() override
+    {
+        gcGameplayPort* gameplay = game()->gameplay;
+        return gameplay && gameplay->isHintRefillAvailable();
+    }
+    const ZCStoreItem* findStoreItem(const std::string& name) override { return game()->findStoreItem(name); }
+    void showTutorials() override { game()->showTutorials(); }
+    ZCInAppStore* inAppStore() override { return game()->inAppStore; }
+    ZCAdRegistry* adRegistry() override { return game()->adRegistry; }
+
+private:
+    static gcGame* game() { return gcGame::fromContext(); }
+};
+
+}  // namespace
+
+gcSideHost* sideHost()
+{
+    static gcGameSideHost gameHost;
+    if (gSideHost)
+        return gSideHost;
+    return gcGame::fromContext() ? &gameHost : nullptr;
+}
 
 void setSideHost(gcSideHost* host) { gSideHost = host; }
 

@@ -9,6 +9,7 @@
 #include "engine/core/text/font_registry.h"
 #include "engine/core/types.h"
 #include "engine/scene/windows/window.h"
+#include "game/app/window_seams.h"
 
 namespace ZOR {
 class G_TROPHY;
@@ -16,7 +17,7 @@ class ZC_GUI_IMAGE;
 class ZC_GUI_WLABEL;
 }
 
-class gcWindow_TrophyGet : public ZCWindow {
+class gcWindow_TrophyGet : public ZCWindow, public gcTrophyPopupQueue {
 public:
     enum Control { CLOSE = 1, PICTURE = 2, BONUS = 3 };
     static constexpr int kBonusCapacity = 200;
@@ -29,7 +30,7 @@ public:
     void onGuiEvent(int id) override;
     void onHidden() override;
 
-    void addTrophy(ZOR::G_TROPHY* trophy);
+    void addTrophy(ZOR::G_TROPHY* trophy) override;
 
     ZOR::WString title;
     ZOR::WString description;
