@@ -8,7 +8,7 @@
 //   store5.png       the store button's five frames: a coin with a plus
 //   mode_track.png   the tool switch's track: the square tool on the left,
 //                    the cross on the right
-//   mode_knob.png    its knob
+//   mode_knob.png    its knob, a ring around the tool in use
 //   reset.png        the reset-selection button, drawn white to be tinted
 //   feedback.png     the panel of the note the reset button shows
 #include <algorithm>
@@ -65,18 +65,6 @@ struct Image {
         return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
     }
 };
-
-Rgba over(const Rgba& top, const Rgba& under) {
-    const float a = top.a + under.a * (1 - top.a);
-    if (a <= 0) return {0, 0, 0, 0};
-    auto mix = [&](float t, float u) { return (t * top.a + u * under.a * (1 - top.a)) / a; };
-    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), a};
-}
-
-Rgba with(Rgba c, bool inside) {
-    if (!inside) c.a = 0;
-    return c;
-}
 
 Rgba scaled(Rgba c, float light) { return {c.r * light, c.g * light, c.b * light, c.a}; }
 
@@ -201,10 +189,14 @@ bool modeSwitch(const std::string& folder) {
             colour = Rgba{0.80f, 0.25f, 0.25f, 1};
         return colour;
     });
+    // A ring, so that the tool it stands on shows through.
     Image knob(52, 52);
     knob.paint(0, 52, [](float x, float y) {
-        Rgba colour = with(Rgba{0.10f, 0.14f, 0.24f, 0.6f}, inCircle(x, y, 26, 27, 25));
-        if (inCircle(x, y, 26, 26, 22)) colour = over(Rgba{1, 1, 1, 0.55f}, Rgba{0.36f, 0.62f, 0.98f, 1});
+        const float r = std::hypot(x - 26, y - 26);
+        Rgba colour{0, 0, 0, 0};
+        if (r <= 25 && r >= 17) colour = kRim;
+        if (r <= 23 && r >= 19) colour = Rgba{0.36f, 0.62f, 0.98f, 1};
+        if (r < 17) colour = Rgba{1, 1, 1, 0.35f};
         return colour;
     });
     return track.write(folder + "mode_track.png") && knob.write(folder + "mode_knob.png");

@@ -148,10 +148,6 @@ bool ZC_GL_DEVICE::createContext() {
     }
     // Wait for the display where it can; the loop paces itself where it cannot.
     if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
-        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
-    }
     if (!createProgram()) return false;
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -197,7 +193,6 @@ bool ZC_GL_DEVICE::reset(int, int, bool) {
     glDepthFunc(GL_LEQUAL);  // same-depth layers of a 2-D picture must all pass
     sampler_.minification = GL_NEAREST;
     sampler_.magnification = GL_NEAREST;
-    sampler_.anisotropy = 1;
     pointSprites_ = false;
     matrixDirty_ = true;
     return true;
@@ -269,7 +264,6 @@ void ZC_GL_DEVICE::setLighting(bool) {}
 void ZC_GL_DEVICE::setFilter(Filter minification, Filter magnification) {
     sampler_.minification = static_cast<int>(glFilter(minification));
     sampler_.magnification = static_cast<int>(glFilter(magnification));
-    sampler_.anisotropy = minification == FILTER_ANISOTROPIC ? maxAnisotropy_ : 1.0f;
 }
 
 void ZC_GL_DEVICE::setPointSprites(bool on) { pointSprites_ = on; }
@@ -324,7 +318,7 @@ ZC_RENDER_DEVICE::TextureId ZC_GL_DEVICE::createTexture(int width, int height, c
         return 0;
     }
     // Unknown settings, so that the first draw applies the current ones.
-    textureSamplers_[texture] = Sampler{-1, -1, -1, -1, -1};
+    textureSamplers_[texture] = Sampler{-1, -1, -1, -1};
     return texture;
 }
 
@@ -374,8 +368,6 @@ void ZC_GL_DEVICE::prepareDraw(bool points) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampler_.magnification);
         if (applied.wrapS != sampler_.wrapS) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, sampler_.wrapS);
         if (applied.wrapT != sampler_.wrapT) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, sampler_.wrapT);
-        if (maxAnisotropy_ > 1 && applied.anisotropy != sampler_.anisotropy)
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sampler_.anisotropy);
         applied = sampler_;
     }
     setUniform(texturedUniform_, boundTexture_ != 0 ? 1.0f : 0.0f, texturedValue_);

@@ -24,7 +24,10 @@ public:
     void endScene() override;
     void present() override;
 
-    bool anisotropicMinification() const override { return maxAnisotropy_ > 1; }
+    // Every quad of the game faces the screen, where anisotropic filtering picks
+    // the same texels as linear filtering; on a software rasteriser it would
+    // double the cost of a textured frame for nothing.
+    bool anisotropicMinification() const override { return false; }
     bool anisotropicMagnification() const override { return false; }
 
     void setBlending(bool on) override;
@@ -54,7 +57,6 @@ private:
     // bound texture just before it is drawn.
     struct Sampler {
         int minification = 0, magnification = 0, wrapS = 0, wrapT = 0;
-        float anisotropy = 1;
         bool operator==(const Sampler&) const = default;
     };
 
@@ -63,7 +65,6 @@ private:
     unsigned program_ = 0;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
     int matrixUniform_ = -1, texturedUniform_ = -1, pointSpriteUniform_ = -1;
-    float maxAnisotropy_ = 1;
     bool finishFrames_ = false;  // NONOGRAM_FINISH_FRAMES=1: glFinish before each present
     // Depth and stencil are cleared each frame only once a draw has tested
     // depth; the values of the last clear asked for are kept until then.

@@ -83,7 +83,9 @@ TEST_F(BonusFlight, PopsFliesAndShowsTheAmountOnlyOnArrival) {
             EXPECT_NEAR(frame * kFrame, 0.5f, 2 * kFrame);
             EXPECT_FLOAT_EQ(effect->animation.transform()->positionX, 130) << "still on the cell";
         }
-        if (arrivals.empty()) EXPECT_FALSE(effect->textShown) << frame;
+        if (arrivals.empty()) {
+            EXPECT_FALSE(effect->textShown) << frame;
+        }
     }
     ASSERT_EQ(arrivals.size(), 1u);
     EXPECT_NEAR(frame * kFrame, 1.0f, 3 * kFrame);
