@@ -3,7 +3,9 @@
 #include <pugixml.hpp>
 
 #include "engine/scene/windows/window.h"
+#include "engine/scene/windows/window_editbox.h"
 #include "engine/scene/windows/window_simple.h"
+#include "game/app/screens/menu_window_types.h"
 #include "game/app/screens/side_window_types.h"
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 using Maker = ZCWindow* (*)();
 
 ZCWindow* makeSimple() { return new ZCWindow_Simple; }
+ZCWindow* makeEditbox() { return new ZCWindow_Editbox; }
 
 struct FactoryRow {
     std::string (*typeName)();
@@ -21,9 +24,9 @@ struct FactoryRow {
 // window until their classes take their place here.
 const FactoryRow kRows[] = {
     {windowTypeOptions, createOptionsWindow},
-    {windowTypeSidebar, makeSimple},
-    {windowTypeEditbox, makeSimple},
-    {windowTypeLevel, makeSimple},
+    {windowTypeSidebar, createSidebarWindow},
+    {windowTypeEditbox, makeEditbox},
+    {windowTypeLevel, createLevelWindow},
     {windowTypeHelp, createHelpWindow},
     {windowTypeTrophy, createTrophyWindow},
     {windowTypeSimple, makeSimple},
@@ -37,9 +40,7 @@ const FactoryRow kRows[] = {
 // The screens that register their own types; until one does, the window
 // manager asks here and gets a simple window, so every route still works.
 const char* const kRegisteredLater[] = {
-    "TWindow_GameFinish", "TWindow_GameMenu",  "TWindow_GameStart",  "TWindow_HelpEx",
-    "TWindow_Pack",       "GG_WINDOW_CONFIRM_EX", "GG_WINDOW_PLAYERS", "GG_WINDOW_TITLE",
-    "GG_WINDOW_TITLE_TOP", "TWindow_PackTutorial", "TWindow_TutorialStep",
+    "TWindow_GameFinish", "TWindow_GameMenu", "TWindow_GameStart", "TWindow_HelpEx", "TWindow_TutorialStep",
 };
 
 Maker makerFor(const std::string& type) {
