@@ -170,6 +170,7 @@ TEST_F(Shop, AnInAppEditionBuysThroughThePurchaseStoreAndWaitsForPrices)
 {
     ZCSettings::instance().editionConfig.setText("inapp", "data inapp.xml");
     auto* wrapper = new RecordingWrapper;
+    ZOR::ZC_IGP_WRAPPER_I* standIn = host.store.wrapper;  // the store's own, which it deletes
     host.store.wrapper = wrapper;
     ZCInAppProduct product;
     product.name = "error5";
@@ -192,7 +193,7 @@ TEST_F(Shop, AnInAppEditionBuysThroughThePurchaseStoreAndWaitsForPrices)
 
     shop->onGuiEvent(gcWindow_Shop::RESTORE);
     EXPECT_EQ(wrapper->restores, 1);
-    host.store.wrapper = nullptr;
+    host.store.wrapper = standIn;
     delete wrapper;
 }
 
