@@ -5,8 +5,8 @@
 ZCGameContext::ZCGameContext() { trophies.hub = &eventHub; }
 
 ZCGameContext::~ZCGameContext() {
-    // The windows go first: they listen on the hub and show the trophies,
-    // fonts and strings, which are destroyed before the manager otherwise.
+    // The windows go first: a shown one may still hear the event hub, which
+    // comes later in the record and so would go before them.
     windowManager.clear();
     // The groups go before the library's own storage; the other members
     // clean up after themselves, in reverse order.
