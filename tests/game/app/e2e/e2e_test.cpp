@@ -124,6 +124,11 @@ protected:
         for (const Cell& cell : pictureCells("pack01/001.xml"))
             script += "click-cell " + std::to_string(cell.row) + " " + std::to_string(cell.column) + "\n";
         script +=
+            // The best time under a minute earns a trophy; its pop-up comes first.
+            "wait-open Trophy_Get 20\n"
+            "shot a09-trophy.png\n"
+            "click Trophy_Get 1\n"
+            "wait-closed Trophy_Get\n"
             "wait-open GP_Finish 20\n"
             "shot a09-finish.png\n"
             "click GP_Finish 3\n"
@@ -179,7 +184,7 @@ TEST_F(EndToEndRuns, AThroughD) {
         SCOPED_TRACE("run A");
         expectPlayedThrough(lastA);
         for (const char* shot : {"a01-title.png", "a02-name.png", "a03-typed.png", "a04-packs.png", "a05-levels.png",
-                                 "a06-question.png", "a07-start.png", "a08-board.png", "a09-finish.png",
+                                 "a06-question.png", "a07-start.png", "a08-board.png", "a09-trophy.png", "a09-finish.png",
                                  "a10-players.png", "a11-delete.png", "a12-exit.png"})
             expectScreenShot(lastA, shot);
     }
