@@ -2,7 +2,8 @@
 // screens as a player reaches them: the trophies and the shop from the side
 // bar, the options with their help sections, the hearts bar's explanation.
 // The explanation starts closing as soon as it has opened, so it is never
-// settled: it is seen open, then closed. The run ends with the close box: 148, and no file is reported missing.
+// settled: it is seen open, then closed. The run ends with the close box:
+// 148, and no file is reported missing.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
