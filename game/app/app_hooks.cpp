@@ -119,6 +119,7 @@ int onAppFrame(intptr_t) {
                 std::fprintf(stderr, "The game could not be loaded (%d)\n", screen->workerResult());
                 gLoaderFailed = true;
                 gAppState->running = false;
+                if (game) game->savingAllowed = false;
             }
             onLoadingFinished();
             gAppMode = 1;
@@ -219,7 +220,11 @@ int onAppActivate(intptr_t) {
 }
 
 int onAppShutdown(intptr_t) {
-    // The loading screen goes first: it stops the loader and waits for it.
+    // The loading screen goes first: it stops the loader and waits for it. A
+    // game that never got past loading has nothing of the player's to save.
+    if (gLoaderScreen) {
+        if (gcGame* game = gcGame::fromContext()) game->savingAllowed = false;
+    }
     deleteLoaderScreen();
     ZCSettings& settings = ZCSettings::instance();
     // The edition is read before the configuration is taken apart.

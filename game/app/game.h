@@ -162,6 +162,10 @@ public:
     const ZCInAppProduct* lastPurchase = nullptr;
 
     ZCGameContext* context;
+    // Cleared when the game never got past loading (closed meanwhile, or the
+    // loader failed): what a half-made game holds must not replace the
+    // player's files.
+    bool savingAllowed = true;
     // The purchase wrapper and registries; tests hand in their own.
     ZCInAppStore* inAppStore;
     ZCAdRegistry* adRegistry;

@@ -368,6 +368,7 @@ void gcGame::cacheQueuedAds() {
 // --- Saving and the run ----------------------------------------------------
 
 void gcGame::saveAll() {
+    if (!savingAllowed) return;
     if (gcPlayer* player = currentPlayer()) context->packManager.saveProgress(player);
     // The player manager itself writes nothing until players.xml was read
     // (or found missing) in this run, so an early end never empties it.
