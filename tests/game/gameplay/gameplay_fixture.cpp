@@ -76,6 +76,7 @@ void GameplayTest::SetUp() {
         mount(folder);
     }
     ZCSettings& settings = ZCSettings::instance();
+    delete settings.context;  // the settings make one of their own
     settings.context = new ZCGameContext;
     context = settings.context;
     settings.gameplayConfig = ZCPropertyMap();

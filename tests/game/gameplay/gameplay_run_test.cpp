@@ -69,6 +69,7 @@ void pushButton(bool down, int button, int x, int y) {
 int initGame(intptr_t) {
     for (const char* package : {"data/share/font", "data/share/gameplay", "data/share/fx"}) gRepository->mount(package);
     ZCSettings& settings = ZCSettings::instance();
+    delete settings.context;  // the settings make one of their own
     settings.context = new ZCGameContext;
     settings.editionConfig.setInt("heart", 1);
     if (pugi::xml_document* list = getResourceXml("data/share/gameplay gameplay.xml")) {
