@@ -201,7 +201,10 @@ int onAppDeactivate(intptr_t) {
     if (!game) return 0;
     if (gAppMode == 0) return 1;
     gcGameplayPort* gameplay = game->gameplay;
-    if (gameplay && gameplay->isActive() && gameplay->completion() < 1.0f && !gameplay->isPaused()) {
+    // A level that has ended (a loss waits for its dialog) is not paused: the
+    // pause menu's leave would take a second heart.
+    if (gameplay && gameplay->isActive() && gameplay->completion() < 1.0f && !gameplay->isPaused() &&
+        !gameplay->isFinished()) {
         game->command("gameplay::pause");
         game->context->windowManager.open("GP_Menu", 0);
     }

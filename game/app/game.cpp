@@ -12,6 +12,7 @@
 #include "engine/core/threads.h"
 #include "engine/scene/events/event_ids.h"
 #include "engine/scene/windows/window.h"
+#include "game/app/gameplay_adapter.h"
 #include "game/app/gameplay_port.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/app/window_factory.h"
@@ -54,10 +55,21 @@ gcGame::gcGame(ZCGameContext* gameContext)
     listen<void()>(ZOR::EV_SOUNDS_VOLUME_CHANGED, Closure<void()>::bind<&gcGame::applySoundsVolume>(this));
     context->eventHub.addListener(this);
     context->windowManager.fallback = createGameWindow;
+    makeLevel();
+}
+
+void gcGame::makeLevel() {
+    levelPort.reset();
+    level = std::make_unique<gcGameplay>(&context->eventHub, this);
+    levelPort = std::make_unique<gcGameplayAdapter>(level.get());
+    gameplay = levelPort.get();
 }
 
 // Nothing calls it in the game: the object outlives the context.
 gcGame::~gcGame() {
+    gameplay = nullptr;
+    levelPort.reset();
+    level.reset();
     delete cursor.sprite;
     cursor.sprite = nullptr;
 }
@@ -80,6 +92,7 @@ ZIGameObject* gcGame::create(ZCGameContext* context) {
         made->storeItems = &context->storeItems;
         context->eventHub.addListener(made);
         context->windowManager.fallback = createGameWindow;
+        made->makeLevel();
     }
     return made;
 }
@@ -207,6 +220,7 @@ int gcGame::update() {
         return 1;
     }
     if (gameplay) gameplay->update();
+    showDueConfirms(gFrameDelta);
     context->windowManager.update();
     if (gcPlayer* player = currentPlayer()) {
         gcHealth& health = player->health;

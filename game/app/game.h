@@ -7,6 +7,8 @@
 // purchase store, the advertising registry, the player manager and the event
 // hub. Made once by the configuration's start-up and never deleted.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,14 +16,18 @@
 #include "engine/core/render/cursor.h"
 #include "engine/core/render/sprite.h"
 #include "engine/scene/events/listener.h"
+#include "game/gameplay/gameplay_services.h"
 #include "game/progress/ad_registry.h"
 #include "game/progress/game_context.h"
 #include "game/progress/game_player.h"
 #include "game/progress/in_app_store.h"
 #include "game/progress/player_manager.h"
 
+class gcGameplay;
+class gcGameplayAdapter;
 class gcGameplayPort;
 class ZCProperty;
+class ZCWindow;
 
 // A game-centre service would call these when it is ready; none exists here.
 class ZCGameCenter_Delegate {
@@ -36,7 +42,8 @@ class gcGame : public ZOR::ZC_IGP_DELEGATE,
                public ZIPlayerManagerDelegate,
                public ZOR::gListener,
                public ZCGameCenter_Delegate,
-               public ZIGameObject {
+               public ZIGameObject,
+               public gcGameplayServices {
 public:
     explicit gcGame(ZCGameContext* context);
     gcGame(const gcGame&) = delete;
@@ -66,7 +73,7 @@ public:
     void showTrophies();
     void showTutorials();
     void showScreenTitle(const std::string& screen);
-    void leaveGameplay();
+    void leaveGameplay() override;
     void closeMenuBars();
     // The completion runs once the first open bar has hidden, at once when
     // none of them is open.
@@ -78,10 +85,10 @@ public:
     static void tutorialQuestionAnswered(void* self, int answer);
 
     gcPlayer* addPlayer(const ZOR::WString& name);
-    void loseHeart();
+    void loseHeart() override;
 
-    void checkTrophies();
-    void onTrophyUnlocked(const std::string& trophyName);
+    void checkTrophies() override;
+    void onTrophyUnlocked(const std::string& trophyName) override;
     void refreshTrophyProgress(gcPlayer* player);
     bool allOtherTrophiesUnlocked() const;
     void submitScores();
@@ -92,7 +99,7 @@ public:
     void cacheQueuedAds();
 
     // Pack progress into the profile, players.xml, the per-user game.xml.
-    void saveAll();
+    void saveAll() override;
     bool loadScreens();
     void unloadScreens();
     void shutdown() override;
@@ -142,10 +149,35 @@ public:
     void applySystemCursor();
     static void onPlayerPropertyChanged(void* self, const std::string& key, ZCProperty* property);
 
+    // The running level's needs.
+    void localizeLabels(ZOR::ZC_GUI_OBJECT* tree) override;
+    void hideTutorialStep() override;
+    void showTutorialStep(int step) override;
+    void showNextTutorialStep() override;
+    bool hasWindow(const std::string& name) override;
+    bool isWindowOpen(const std::string& name) override;
+    bool openWindow(const std::string& name) override;
+    void openWindowQueued(const std::string& name) override;
+    void hideWindow(const std::string& name) override;
+    void onWindowShown(const std::string& name, Done shown) override;
+    bool openConfirm(const std::string& name, float delay, Answer answer, Done closed,
+                     const std::string& argument) override;
+    void fadeTransition(Done done) override;
+    void setLevelResult(const std::string& window, const gcLevelResult& result) override;
+    void playSound(const std::string& name) override;
+    float soundLength(const std::string& name) override;
+    void setMusicVolume(float volume) override;
+    std::string productPrice(const std::string& product) override;
+    void buyProduct(const std::string& product) override;
+
     // The system cursor shown means the game's own is not drawn.
     void showGameCursor(bool gameCursor);
 
-    gcGameplayPort* gameplay = nullptr;  // not owned; null until level play takes its place
+    // The level controller, owned, and how the game object asks it; tests
+    // put a port of their own in its place.
+    std::unique_ptr<gcGameplay> level;
+    std::unique_ptr<gcGameplayAdapter> levelPort;
+    gcGameplayPort* gameplay = nullptr;
     ZOR::ZC_CURSOR cursor;
     gcPlayer playerTemplate;
     ZOR::ZC_FONT_REGISTRY* fontRegistry;
@@ -160,6 +192,8 @@ public:
     std::vector<int> interstitialProviders;
     std::vector<int> bannerProviders;
     const ZCInAppProduct* lastPurchase = nullptr;
+    // What the finish windows show of the level just played, by window name.
+    std::map<std::string, gcLevelResult> levelResults;
 
     ZCGameContext* context;
     // Cleared when the game never got past loading (closed meanwhile, or the
@@ -185,6 +219,19 @@ private:
     bool checkTrophy(const std::string& name, const ZOR::G_TROPHY_VALUE& sample, bool award);
     void releaseLoadedWindows(bool evenWhileAnimating);
 
+    struct PendingConfirm {
+        std::string name;
+        float delay;
+        Answer answer;
+        Done closed;
+        std::string argument;
+    };
+    void showDueConfirms(float delta);
+    void makeLevel();
+
+    std::vector<PendingConfirm> mPendingConfirms;
+    std::map<ZCWindow*, Done> mShownOnce;
+    Done mFadeDone;
     // The profile trophies were last refreshed for: its serial, never its
     // address, which a new profile may reuse.
     uint64_t mTrophyPlayerSerial = 0;

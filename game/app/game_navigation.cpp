@@ -8,6 +8,7 @@
 #include "engine/core/resources/repository.h"
 #include "engine/scene/windows/window.h"
 #include "game/app/game.h"
+#include "game/app/gameplay_adapter.h"
 #include "game/app/gameplay_port.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/app/window_seams.h"
@@ -430,4 +431,9 @@ void gcGame::shutdown() {
         }
     }
     saveAll();
+    // The level controller listens to the context's hub, which goes with the
+    // context right after this.
+    gameplay = nullptr;
+    levelPort.reset();
+    level.reset();
 }

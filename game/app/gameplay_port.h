@@ -12,6 +12,8 @@ public:
     virtual bool isActive() const = 0;
     virtual bool isPaused() const = 0;
     virtual bool isInputBlocked() const = 0;
+    // The level has ended, won or lost.
+    virtual bool isFinished() const = 0;
     // Opened picture cells over all picture cells of the board.
     virtual float completion() const = 0;
 

@@ -92,6 +92,8 @@ void gcLoaderScreen::addSplash(const pugi::xml_node& node) {
     quad->allocVertices();
     // A transform of its own, made by the quad.
     quad->constructFromTexture(texture, nullptr);
+    // Without a renderer there is no texture to take; the splash still keeps its place.
+    if (!quad->transform) quad->setTransform(nullptr);
     if (pugi::xml_node pos = node.child("POS")) {
         ZOR::ZS_VECTOR2 at{0.0f, 0.0f};
         at.parse(pos.text().as_string());

@@ -296,3 +296,10 @@ void ZC_SOUND::releaseDevice() {
 }
 
 }  // namespace ZOR
+
+float ZOR::ZC_SOUND::lengthSeconds() {
+    SoundLockGuard guard(gSoundLock);
+    if (!decoderOpen) return 0.0f;
+    const double total = ov_time_total(&decoder, -1);
+    return total > 0.0 ? static_cast<float>(total) : 0.0f;
+}

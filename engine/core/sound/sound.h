@@ -69,6 +69,8 @@ public:
     ALuint sourceName() const { return source; }
     ALuint bufferName(int index) const { return index == 0 ? buffer1 : buffer2; }
     float elapsedSeconds() const { return elapsed; }
+    // How long the whole sound plays once; 0 when nothing is loaded.
+    float lengthSeconds();
     ALCcontext* loadContext() const { return context; }
 
     // Gives back every OpenAL object before the device goes away; the sound

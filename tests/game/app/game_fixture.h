@@ -18,6 +18,7 @@ struct FakeGameplay : gcGameplayPort {
     bool isActive() const override { return active; }
     bool isPaused() const override { return paused; }
     bool isInputBlocked() const override { return false; }
+    bool isFinished() const override { return finished; }
     float completion() const override { return done; }
     void command(const std::vector<std::string>& tokens) override {
         std::string joined;
@@ -45,7 +46,7 @@ struct FakeGameplay : gcGameplayPort {
     void offerSecondChance() override { ++secondChanceOffers; }
     void loadFiles() override {}
 
-    bool active = false, paused = false, loads = true;
+    bool active = false, paused = false, finished = false, loads = true;
     float done = 0.0f;
     int updates = 0, presses = 0, releases = 0, moves = 0, resumes = 0, secondChanceOffers = 0;
     std::vector<std::string> commands, loaded;

@@ -386,3 +386,153 @@ TEST_F(GameTest, WithDefaultPlayerSetAnEmptyListGetsAProfileNamedPlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameTest, TheLevelsConfirmationsWaitTheirDelayAndAnswerTheirOwner) {
+    addWindow("Confirm_Restart_Finish", true);
+    struct Heard {
+        std::vector<int> answers;
+        int closed = 0;
+    } heard;
+    gFrameDelta = 1.0f / 60.0f;
+    EXPECT_FALSE(game->openConfirm("Nobody", 0.0f, {}, {}, ""));
+    ASSERT_TRUE(game->openConfirm(
+        "Confirm_Restart_Finish", 0.5f,
+        gcGameplayServices::Answer{&heard, [](void* h, int a) { static_cast<Heard*>(h)->answers.push_back(a); }},
+        gcGameplayServices::Done{&heard, [](void* h) { ++static_cast<Heard*>(h)->closed; }}, ""));
+    frames(20);
+    EXPECT_FALSE(isOpen("Confirm_Restart_Finish")) << "not before its delay";
+    frames(15);
+    ASSERT_TRUE(isOpen("Confirm_Restart_Finish"));
+    static_cast<ZCWindow_Confirm*>(context->windowManager.findWindow("Confirm_Restart_Finish"))
+        ->onGuiEvent(ZCWindow_Confirm::ID_NO);
+    frames(2);
+    EXPECT_EQ(heard.answers, std::vector<int>{-1});
+    EXPECT_EQ(heard.closed, 1);
+}
+
+TEST_F(GameTest, AFadeRunsItsCompletionOnceItCoversTheScreenOrAtOnceWithoutOne) {
+    int done = 0;
+    const gcGameplayServices::Done count{&done, [](void* d) { ++*static_cast<int*>(d); }};
+    game->fadeTransition(count);
+    EXPECT_EQ(done, 1) << "no fade window";
+    addWindow("Fade_Transition");
+    game->fadeTransition(count);
+    frames(3);
+    EXPECT_EQ(done, 2);
+    frames(3);
+    EXPECT_FALSE(isOpen("Fade_Transition")) << "it goes once it has covered the change";
+    context->windowManager.open("Fade_Transition", 0);
+    frames(3);
+    EXPECT_EQ(done, 2) << "once";
+}
+
+}  // namespace
+
+#include "game/app/app_hooks.h"
+#include "game/app/loader_screen.h"
+
+namespace {
+
+// The application hooks reach the game through the settings' context.
+class GameHooks : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        previous_ = ZCSettings::instance().context;
+        ZCSettings::instance().context = context;
+        context->game = game.get();
+        for (const char* group : {"music", "sounds"}) {
+            context->soundLibrary.groups[group] = std::make_unique<ZOR::ZC_SOUND_GROUP>();
+            context->soundLibrary.groups[group]->volume = 0.8f;
+        }
+    }
+    void TearDown() override {
+        gAppMode = 0;
+        ZCSettings::instance().context = previous_;
+        GameTest::TearDown();
+    }
+    float volume(const char* group) { return context->soundLibrary.findGroup(group)->volume; }
+    ZCGameContext* previous_ = nullptr;
+};
+
+TEST_F(GameHooks, LosingFocusPausesOnlyARunningUnfinishedLevelAndAlwaysSavesAndMutesInTheGame) {
+    context->playerManager.load(saveFolder);
+    addProfile("Ann");
+    addWindow("GP_Menu");
+    const struct {
+        const char* name;
+        int mode;
+        bool active, paused, finished;
+        float done;
+        bool menu, saved;
+        int answer;
+    } cases[] = {
+        {"playing", 1, true, false, false, 0.5f, true, true, 0},
+        {"paused", 1, true, true, false, 0.5f, false, true, 0},
+        {"solved", 1, true, false, false, 1.0f, false, true, 0},
+        {"lost", 1, true, false, true, 0.5f, false, true, 0},
+        {"menus", 1, false, false, false, 0.0f, false, true, 0},
+        {"loading", 0, true, false, false, 0.5f, false, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(saveFolder + "players.xml");
+        context->soundLibrary.findGroup("music")->volume = 0.8f;
+        gAppMode = c.mode;
+        gameplay.active = c.active;
+        gameplay.paused = c.paused;
+        gameplay.finished = c.finished;
+        gameplay.done = c.done;
+        gameplay.commands.clear();
+        EXPECT_EQ(onAppDeactivate(0), c.answer);
+        EXPECT_EQ(isOpen("GP_Menu"), c.menu);
+        EXPECT_EQ(gameplay.commands.empty(), !c.menu);
+        EXPECT_EQ(fs::exists(saveFolder + "players.xml"), c.saved);
+        EXPECT_FLOAT_EQ(volume("music"), c.mode == 1 ? 0.0f : 0.8f);
+        if (ZCWindow* menu = context->windowManager.findOpenWindow("GP_Menu")) menu->hide(1);
+        frames(1);
+    }
+    gAppMode = 1;
+    EXPECT_EQ(onAppActivate(0), 0);
+    EXPECT_FLOAT_EQ(volume("music"), 0.8f) << "the profile's volumes come back";
+}
+
+TEST_F(GameHooks, ThePlatformDecidesTheFirstScreenAfterLoading) {
+    for (const char* name : {"Title", "Pack_Title", "Packs", "Back", "Sidebar"}) addWindow(name);
+    const struct {
+        const char* platform;
+        bool title;
+    } cases[] = {{"", true}, {"PC", true}, {"o", true}, {"A", false}, {"i", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        setEdition("platform", c.platform);
+        onLoadingFinished();
+        frames(1);
+        EXPECT_EQ(isOpen("Title"), c.title);
+        EXPECT_EQ(isOpen("Packs"), !c.title) << "straight to the packs";
+        for (const std::string& name : openNames()) context->windowManager.findOpenWindow(name)->hide(1);
+        frames(1);
+    }
+    EXPECT_TRUE(context->soundLibrary.enabled);
+    EXPECT_FLOAT_EQ(context->soundLibrary.period, 2.5f);
+}
+
+TEST_F(GameHooks, WhileLoadingAKeyPressSkipsOneSplashAndReleasesAndMovesDoNothing) {
+    ZCWindowManager windows(nullptr, nullptr);
+    auto* screen = new gcLoaderScreen(&windows);
+    ASSERT_EQ(screen->splashes.size(), 2u) << "the shipped loading screen";
+    gLoaderScreen = screen;
+    gAppMode = 0;
+    onAppKeyUp(65);
+    onAppMouseMove(0);
+    EXPECT_EQ(screen->splashIndex, 0);
+    onAppKeyDown(1);
+    EXPECT_EQ(screen->splashIndex, 1);
+    EXPECT_EQ(gameplay.presses, 0);
+    gLoaderScreen = nullptr;
+    delete screen;
+}
+
+}  // namespace
