@@ -12,7 +12,7 @@ namespace {
 
 TEST(LocalizeLabels, LabelsInTheWholeTreeTakeTheirTextsAndASecondPassLooksUpThoseTexts) {
     ZCSettings& settings = ZCSettings::instance();
-    delete settings.context;  // the settings make one of their own
+    delete settings.context;  // the one the settings made when first asked for
     settings.context = new ZCGameContext;
     pugi::xml_document rows;
     ASSERT_TRUE(rows.load_string(

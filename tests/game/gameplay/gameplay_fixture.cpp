@@ -76,7 +76,7 @@ void GameplayTest::SetUp() {
         mount(folder);
     }
     ZCSettings& settings = ZCSettings::instance();
-    delete settings.context;  // the settings make one of their own
+    delete settings.context;  // the one the settings made when first asked for
     settings.context = new ZCGameContext;
     context = settings.context;
     settings.gameplayConfig = ZCPropertyMap();

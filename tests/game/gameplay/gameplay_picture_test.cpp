@@ -38,8 +38,8 @@ protected:
         gRepository = new ZOR::ZC_RESOURCE_REPOSITORY();
         for (const char* package : {"data/share/font", "data/share/gameplay", "data/share/fx"}) gRepository->mount(package);
         ZCSettings& settings = ZCSettings::instance();
-        delete settings.context;  // the settings make one of their own
-    settings.context = new ZCGameContext;
+        delete settings.context;  // the one the settings made when first asked for
+        settings.context = new ZCGameContext;
         context = settings.context;
         settings.editionConfig.setInt("heart", 1);
         if (pugi::xml_document* list = getResourceXml("data/share/gameplay gameplay.xml")) {
