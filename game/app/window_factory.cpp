@@ -3,13 +3,16 @@
 #include <pugixml.hpp>
 
 #include "engine/scene/windows/window.h"
+#include "engine/scene/windows/window_editbox.h"
 #include "engine/scene/windows/window_simple.h"
+#include "game/app/screens/menu_window_types.h"
 
 namespace {
 
 using Maker = ZCWindow* (*)();
 
 ZCWindow* makeSimple() { return new ZCWindow_Simple; }
+ZCWindow* makeEditbox() { return new ZCWindow_Editbox; }
 
 struct FactoryRow {
     std::string (*typeName)();
@@ -19,8 +22,8 @@ struct FactoryRow {
 // In the order of comparison. Rows whose screens come later make a simple
 // window until their classes take their place here.
 const FactoryRow kRows[] = {
-    {windowTypeOptions, makeSimple},  {windowTypeSidebar, makeSimple}, {windowTypeEditbox, makeSimple},
-    {windowTypeLevel, makeSimple},    {windowTypeHelp, makeSimple},    {windowTypeTrophy, makeSimple},
+    {windowTypeOptions, makeSimple},  {windowTypeSidebar, createSidebarWindow}, {windowTypeEditbox, makeEditbox},
+    {windowTypeLevel, createLevelWindow}, {windowTypeHelp, makeSimple},    {windowTypeTrophy, makeSimple},
     {windowTypeSimple, makeSimple},   {windowTypeTrophyGet, makeSimple}, {windowTypeSunime, makeSimple},
     {windowTypeShop, makeSimple},     {windowTypeHealth, makeSimple},  {windowTypeOfferwall, makeSimple},
 };
@@ -28,9 +31,7 @@ const FactoryRow kRows[] = {
 // The screens that register their own types; until one does, the window
 // manager asks here and gets a simple window, so every route still works.
 const char* const kRegisteredLater[] = {
-    "TWindow_GameFinish", "TWindow_GameMenu",  "TWindow_GameStart",  "TWindow_HelpEx",
-    "TWindow_Pack",       "GG_WINDOW_CONFIRM_EX", "GG_WINDOW_PLAYERS", "GG_WINDOW_TITLE",
-    "GG_WINDOW_TITLE_TOP", "TWindow_PackTutorial", "TWindow_TutorialStep",
+    "TWindow_GameFinish", "TWindow_GameMenu", "TWindow_GameStart", "TWindow_HelpEx", "TWindow_TutorialStep",
 };
 
 Maker makerFor(const std::string& type) {

@@ -435,12 +435,169 @@ bool lists(const std::string& folder)
            dots.write(folder + "/page_dots.png");
 }
 
+// ===========================================================================
+// The menu screens' pictures (title, greeting banner, side bar, pack and
+// level items), written to a folder of their own; none holds a word.
+// - star.png: an empty star in the left half, a full one in the right, and
+//   star_full.png, the full one alone;
+// - lock.png, item_active.png (the ring round the newest open item),
+//   level_open.png and level_closed.png (the level tiles);
+// - banner.png (the greeting), sidebar.png, emblem.png (a small solved
+//   puzzle for the title), menu_back.png (the menus' backdrop), fade.png.
+
+// A five-pointed star around (cx, cy): the distance to its outline.
+Shape star(float cx, float cy, float outer, float inner)
+{
+    return [=](float x, float y) {
+        // The star as the union of five thin triangles is costly to fill by
+        // distance; this folds the angle into one of ten sectors instead.
+        const float pi = 3.14159265f;
+        float angle = std::atan2(x - cx, -(y - cy));
+        const float sector = pi / 5;
+        angle = std::fmod(std::fabs(angle), 2 * sector);
+        if (angle > sector)
+            angle = 2 * sector - angle;
+        const float r = std::hypot(x - cx, y - cy);
+        const float px = r * std::sin(angle), py = r * std::cos(angle);
+        // The edge from the outer tip (0, outer) to the inner corner.
+        const float ix = inner * std::sin(sector), iy = inner * std::cos(sector);
+        const float ex = ix, ey = iy - outer;
+        const float nx = -ey, ny = ex;  // outward normal of that edge
+        const float length = std::hypot(nx, ny);
+        return ((px - 0) * nx + (py - outer) * ny) / length;
+    };
+}
+
+bool starPicture(const std::string& folder)
+{
+    const int s = 32;
+    Image image(s * 2, s);
+    const Shape empty = star(s / 2.0f, s / 2.0f + 1, 15, 7.5f);
+    image.paint(empty, flat(rgb(0x11161e, 0.85f)), 0, 0, s, s);
+    image.paint(inset(empty, 2), flat(rgb(0x3a4556)), 0, 0, s, s);
+    image.paint(empty, flat(kRim), s, 0, s, s);
+    image.paint(inset(empty, 1.5f), vertical(rgb(0xffe08a), kGold, float(s)), s, 0, s, s);
+    // The full star alone, for the packs' star counts.
+    Image full(s, s);
+    full.paint(empty, flat(kRim));
+    full.paint(inset(empty, 1.5f), vertical(rgb(0xffe08a), kGold, float(s)));
+    return image.write(folder + "/star.png") && full.write(folder + "/star_full.png");
+}
+
+bool lockPicture(const std::string& folder)
+{
+    const int w = 40, h = 48;
+    Image image(w, h);
+    const Shape shackle = [](float x, float y) {
+        const float ring = std::fabs(std::hypot(x - 20, y - 20) - 10) - 3;
+        return y > 20 ? std::max(ring, std::fabs(x - 20) - 13.0f) : ring;
+    };
+    image.paint(shackle, flat(rgb(0xb8c0cc)));
+    const Shape body = roundedRect(20, 33, 16, 13, 4);
+    image.paint(body, flat(kRim));
+    image.paint(inset(body, 2), vertical(lighter(kGold, 0.2f), darker(kGold, 0.2f), float(h)));
+    image.paint(unite(circle(20, 31, 3.5f), segment(20, 31, 20, 39, 3)), flat(kRim));
+    return image.write(folder + "/lock.png");
+}
+
+bool activeRing(const std::string& folder)
+{
+    const int w = 176, h = 156;
+    Image image(w, h);
+    const Shape frame = roundedRect(w / 2.0f, h / 2.0f, w / 2.0f - 4, h / 2.0f - 4, 18);
+    image.paint([=](float x, float y) { return std::fabs(frame(x, y)) - 5.0f; }, flat(rgb(0xffd26a, 0.25f)));
+    image.paint([=](float x, float y) { return std::fabs(frame(x, y)) - 2.0f; }, flat(rgb(0xffe08a)));
+    return image.write(folder + "/item_active.png");
+}
+
+bool levelTiles(const std::string& folder)
+{
+    const int s = 120;
+    const Shape tile = roundedRect(s / 2.0f, s / 2.0f, s / 2.0f - 2, s / 2.0f - 2, 14);
+    Image open(s, s);
+    open.paint(tile, flat(kRim));
+    open.paint(inset(tile, 3), vertical(rgb(0xf6f1e4), rgb(0xdcd3bd), float(s)));
+    // A faint grid: the puzzle waiting behind the number.
+    for (int i = 1; i < 5; ++i) {
+        const float at = 12 + i * 19.2f;
+        open.paint(segment(at, 14, at, s - 14, 1), flat(rgb(0x9a8f78, 0.35f)));
+        open.paint(segment(14, at, s - 14, at, 1), flat(rgb(0x9a8f78, 0.35f)));
+    }
+    Image closed(s, s);
+    closed.paint(tile, flat(kRim));
+    closed.paint(inset(tile, 3), vertical(rgb(0x4a5668), rgb(0x343e4e), float(s)));
+    return open.write(folder + "/level_open.png") && closed.write(folder + "/level_closed.png");
+}
+
+bool banner(const std::string& folder)
+{
+    const int w = 480, h = 110;
+    Image image(w, h);
+    const Shape body = roundedRect(w / 2.0f, h / 2.0f, w / 2.0f - 1, h / 2.0f - 1, 22);
+    image.paint(body, flat(rgb(0xd9b96a, 0.9f)));
+    image.paint(inset(body, 3), vertical(rgb(0x2e3a4c, 0.92f), rgb(0x1f2733, 0.92f), float(h)));
+    return image.write(folder + "/banner.png");
+}
+
+bool sidebarPanel(const std::string& folder)
+{
+    const int w = 200, h = 640;
+    Image image(w, h);
+    const Shape body = roundedRect(w / 2.0f, h / 2.0f, w / 2.0f - 1, h / 2.0f - 1, 20);
+    image.paint(body, flat(rgb(0xd9b96a, 0.85f)));
+    image.paint(inset(body, 3), vertical(rgb(0x2e3a4c, 0.9f), rgb(0x1f2733, 0.9f), float(h)));
+    return image.write(folder + "/sidebar.png");
+}
+
+// A solved 5 by 5 puzzle (a heart) on a light board.
+bool emblem(const std::string& folder)
+{
+    const int s = 220;
+    Image image(s, s);
+    const Shape board = roundedRect(s / 2.0f, s / 2.0f, s / 2.0f - 2, s / 2.0f - 2, 20);
+    image.paint(board, flat(kGold));
+    image.paint(inset(board, 4), flat(rgb(0xf6f1e4)));
+    const char* rows[5] = {".#.#.", "#####", "#####", ".###.", "..#.."};
+    const float cell = 34, origin = (s - 5 * cell) / 2;
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const float cx = origin + (c + 0.5f) * cell, cy = origin + (r + 0.5f) * cell;
+            const Shape square = roundedRect(cx, cy, cell / 2 - 3, cell / 2 - 3, 4);
+            if (rows[r][c] == '#')
+                image.paint(square, vertical(lighter(kFace, 0.2f), kFace, float(s)));
+            else
+                image.paint(cross(cx, cy, 6, 2.5f), flat(rgb(0xb7ad98)));
+        }
+    }
+    return image.write(folder + "/emblem.png");
+}
+
+bool backdrop(const std::string& folder)
+{
+    const int w = 1024, h = 768;
+    Image image(w, h);
+    image.paint([](float, float) { return -1.0f; }, [=](float x, float y) {
+        const Colour base = mix(rgb(0x26324a), rgb(0x141a24), std::clamp(y / float(h), 0.0f, 1.0f));
+        // Grid lines every 48 texels, a little lighter.
+        const float gx = std::fmod(x, 48.0f), gy = std::fmod(y, 48.0f);
+        const bool line = gx < 1.0f || gy < 1.0f;
+        return line ? lighter(base, 0.06f) : base;
+    });
+    return image.write(folder + "/menu_back.png");
+}
+
+bool menuArt(const std::string& folder)
+{
+    return starPicture(folder) && lockPicture(folder) && activeRing(folder) && levelTiles(folder) && banner(folder) &&
+           sidebarPanel(folder) && emblem(folder) && backdrop(folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [MENU_FOLDER]\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
@@ -454,5 +611,7 @@ int main(int argc, char** argv)
                     iconButton(folder, "btn_no.png", kRed, cross(m, m, 11, 6)) && checkbox(folder) &&
                     switchParts(folder) && slider13(folder) && sliders(folder) && panel(folder) && panel9(folder) &&
                     lists(folder);
+    if (ok && argc == 3)
+        return menuArt(argv[2]) ? 0 : 1;
     return ok ? 0 : 1;
 }

@@ -8,7 +8,11 @@
 #include <string>
 
 #include "engine/scene/windows/window.h"
+#include "engine/scene/windows/window_editbox.h"
+#include "engine/scene/windows/window_registry.h"
 #include "engine/scene/windows/window_simple.h"
+#include "game/app/screens/level_window.h"
+#include "game/app/screens/sidebar_window.h"
 #include "game/app/window_factory.h"
 
 namespace {
@@ -30,8 +34,7 @@ TEST(WindowFactory, EveryTypeOfTheTableAndEveryLaterScreenMakesAWindowThatReadsI
 
     std::vector<std::string> types(std::begin(expected), std::end(expected));
     for (const char* later : {"TWindow_GameFinish", "TWindow_GameMenu", "TWindow_GameStart", "TWindow_HelpEx",
-                              "TWindow_Pack", "GG_WINDOW_CONFIRM_EX", "GG_WINDOW_PLAYERS", "GG_WINDOW_TITLE",
-                              "GG_WINDOW_TITLE_TOP", "TWindow_PackTutorial", "TWindow_TutorialStep"})
+                              "TWindow_TutorialStep"})
         types.push_back(later);
     for (const std::string& type : types) {
         const auto window = make("<window _type=\"" + type + "\" _name=\"Named\" _layer=\"7\" _typeOpen=\"SH_FADE\"/>");
@@ -40,6 +43,18 @@ TEST(WindowFactory, EveryTypeOfTheTableAndEveryLaterScreenMakesAWindowThatReadsI
         EXPECT_EQ(window->layer, 7u) << type;
         EXPECT_EQ(window->openType, SH_FADE) << type;
         EXPECT_FLOAT_EQ(window->shownAt.positionX, 512.0f) << type << ": placed in the middle";
+    }
+}
+
+TEST(WindowFactory, TheMenuScreensAreTheirOwnClassesAndTheirTypesAreRegistered) {
+    EXPECT_NE(dynamic_cast<gcWindow_Sidebar*>(make(R"(<window _type="WindowSidebar" _name="Sidebar"/>)").get()), nullptr);
+    EXPECT_NE(dynamic_cast<gcWindow_Level*>(make(R"(<window _type="GG_WINDOW_LEVEL" _name="Levels"/>)").get()), nullptr);
+    EXPECT_NE(dynamic_cast<ZCWindow_Editbox*>(make(R"(<window _type="G_WINDOW_EDITBOX" _name="E"/>)").get()), nullptr);
+    for (const char* type : {"GG_WINDOW_TITLE", "GG_WINDOW_TITLE_TOP", "GG_WINDOW_PLAYERS", "GG_WINDOW_CONFIRM_EX",
+                             "TWindow_Pack", "TWindow_PackTutorial"}) {
+        EXPECT_TRUE(windowTypeRegistry().count(type)) << type;
+        EXPECT_EQ(make(std::string("<window _type=\"") + type + "\" _name=\"X\"/>"), nullptr)
+            << type << ": the registry makes it, not the fallback";
     }
 }
 

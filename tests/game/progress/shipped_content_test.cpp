@@ -11,6 +11,7 @@
 #include "engine/core/resources/file_system.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/text/localisation.h"
+#include "engine/scene/gui/gui_container.h"
 #include "game/progress/in_app_store.h"
 #include "game/progress/leaderboard_table.h"
 #include "game/progress/pack_manager.h"
@@ -213,7 +214,18 @@ TEST_F(ShippedContent, EveryPackLoadsWithItsLevelsTextsAndPictures) {
             expectKey("pack_txt_" + pack.name());
             expectPicture(pack.property.getText("background"));
             expectPicture(pack.name() + "/image icon.png");
-            EXPECT_FALSE(pack.property.has("gui_open"));  // the pack screens add those
+            // Every part the pack and level screens show is there.
+            const auto part = [](ZCPagesItem& item, const char* key) -> ZOR::ZC_GUI_OBJECT* {
+                if (!item.gui || !item.property.has(key)) return nullptr;
+                return item.gui->root->findChild(item.property.getInt(key));
+            };
+            // The tutorial list shows its packs as they are: they have no such parts.
+            for (const char* key : {"gui_open", "gui_close", "gui_active", "gui_score", "gui_required"})
+                EXPECT_EQ(part(pack, key) != nullptr, group == 0) << key;
+            for (size_t i = 0; i < pack.levelCount(); ++i) {
+                for (const char* key : {"gui_open", "gui_close", "gui_active", "gui_number", "gui_star"})
+                    EXPECT_NE(part(*pack.levelAt(i), key), nullptr) << key << " of level " << i + 1;
+            }
         }
     }
     EXPECT_EQ(found, (std::vector<std::string>{"pack01", "pack02", "pack03", "tutorial01"}));

@@ -1,0 +1,38 @@
+#pragma once
+// The levels of the current pack: it borrows the pack's own grid while it is
+// shown, marks the open, closed and newest levels with their stars, and
+// starts a level behind the fade.
+#include <string>
+
+#include "engine/core/property_map.h"
+#include "engine/scene/pages/pages_delegate.h"
+#include "engine/scene/windows/window.h"
+
+class ZCPages;
+
+class gcWindow_Level : public ZCWindow, public ZIPagesDelegate {
+public:
+    // The grid may still be lent to the window's list: it is the pack's.
+    ~gcWindow_Level() override;
+
+    void onSettings(const pugi::xml_node& element) override;
+    void onShowBegin() override;
+    void onShown() override;
+    void onHideBegin() override;
+    void onHidden() override;
+    void refresh() override;
+    void onGuiEvent(int) override {}
+
+    ZCPagesItem* createItem(const pugi::xml_node&, int) override { return nullptr; }
+    void onItemClicked(ZCPagesItem* item) override;
+
+    ZCPropertyMap settings;
+    std::string chosenLevel;
+    ZCPages* pages = nullptr;  // the current pack's, while shown
+
+private:
+    static void fadeCovered(void* self);
+    static void levelScreensClosed(void* self);
+    static void healthAnswered(void* self, int answer);
+    void startChosenLevel();
+};
