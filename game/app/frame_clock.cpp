@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/engine_globals.h"
+#include "engine/core/frame_timer.h"
 #include "engine/core/platform/clock.h"
 
 namespace {
@@ -22,6 +24,7 @@ uint32_t gFirstFrameMs = 0;
 uint32_t gLastFrameMs = 0;
 uint32_t gLongestGapMs = 0;
 long gHitches = 0;
+double gStalledSeconds = 0.0;
 double gFirstFrameCpu = 0.0;
 
 // Every thread of the process: the rasteriser's and the sound's count too.
@@ -43,6 +46,13 @@ void countFrameForClock(float frameDelta) {
     } else {
         gGameSeconds += frameDelta;
         const uint32_t gap = now - gLastFrameMs;
+        // A stall longer than the delta's bound is dropped from the game's
+        // time on purpose; counted apart, it tells a stalled machine from
+        // pacing that loses time.
+        const float bound = gFrameTimer ? gFrameTimer->maxDelta : 0.0f;
+        const double gapSeconds = static_cast<double>(gap) / 1000.0;
+        if (bound > 0.0f && frameDelta >= bound * 0.999f && gapSeconds > frameDelta)
+            gStalledSeconds += gapSeconds - frameDelta;
         if (now - gFirstFrameMs > kSettleMs) {
             if (gap > gLongestGapMs) gLongestGapMs = gap;
             if (gap > kHitchMs) ++gHitches;
@@ -58,8 +68,9 @@ void reportFrameClock() {
     const double realSeconds = static_cast<double>(gLastFrameMs - gFirstFrameMs) / 1000.0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("clock: frames=%ld game=%.3f real=%.3f longest_gap_ms=%u hitches=%ld cpu=%.3f peak_rss_kb=%ld\n",
-                gFrames, gGameSeconds, realSeconds, gLongestGapMs, gHitches, processorSeconds() - gFirstFrameCpu,
-                usage.ru_maxrss);
+    std::printf(
+        "clock: frames=%ld game=%.3f real=%.3f longest_gap_ms=%u hitches=%ld cpu=%.3f peak_rss_kb=%ld stalled=%.3f\n",
+        gFrames, gGameSeconds, realSeconds, gLongestGapMs, gHitches, processorSeconds() - gFirstFrameCpu,
+        usage.ru_maxrss, gStalledSeconds);
     std::fflush(stdout);
 }

@@ -7,8 +7,9 @@
 
 void countFrameForClock(float frameDelta);
 // Prints "clock: frames=N game=S real=S longest_gap_ms=G hitches=H cpu=S
-// peak_rss_kb=K" to standard output when asked: after the first second, the
-// longest time between two frames and how many gaps were longer than 25 ms;
-// the processor seconds of the whole process from the first frame on, and
-// its peak resident memory.
+// peak_rss_kb=K stalled=S" to standard output when asked: after the first
+// second, the longest time between two frames and how many gaps were longer
+// than 25 ms; the processor seconds of the whole process from the first frame
+// on, its peak resident memory, and the seconds of stalls that the delta's
+// bound kept out of the game's time.
 void reportFrameClock();

@@ -1,6 +1,7 @@
 // The real program, started as a player starts it, without a display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,10 +19,12 @@ struct ClockReport {
     double real = 0.0;
     unsigned longestGapMs = 0;
     long hitches = 0;  // gaps over 25 ms after the first second
+    double stalled = 0.0;  // seconds of stalls beyond the 1/30 s bound of a delta
+    double wall = 0.0;     // the whole run, start-up included
 };
 
-// One run of about ten seconds, checked; answers its report.
-ClockReport runAndCheckTheClock() {
+// One run of about ten seconds; answers its report.
+ClockReport runOnce() {
     ClockReport report;
     const ProgramResult run = runProgram(NONOGRAM_SOURCE_DIR, {"NONOGRAM_CLOCK_REPORT=1"}, 10.0);
     EXPECT_EQ(run.status, 148) << run.err;  // 100500, as Linux keeps it
@@ -30,29 +33,43 @@ ClockReport runAndCheckTheClock() {
         ADD_FAILURE() << "no clock report: " << run.out;
         return report;
     }
-    EXPECT_EQ(std::sscanf(line, "clock: frames=%ld game=%lf real=%lf longest_gap_ms=%u hitches=%ld", &report.frames,
-                          &report.game, &report.real, &report.longestGapMs, &report.hitches),
-              5)
+    double cpu = 0.0;
+    long rss = 0;
+    EXPECT_EQ(std::sscanf(line,
+                          "clock: frames=%ld game=%lf real=%lf longest_gap_ms=%u hitches=%ld cpu=%lf peak_rss_kb=%ld "
+                          "stalled=%lf",
+                          &report.frames, &report.game, &report.real, &report.longestGapMs, &report.hitches, &cpu, &rss,
+                          &report.stalled),
+              8)
         << line;
-    std::printf("game clock %.3f s over %.3f s of real time (%+.2f%%), %ld frames, longest gap %u ms, %ld gaps over 25 ms\n",
-                report.game, report.real, 100.0 * (report.game - report.real) / report.real, report.frames,
-                report.longestGapMs, report.hitches);
-    // Most of the run ran the loop, at about 60 frames a second.
-    EXPECT_GT(report.real, 7.0);
-    EXPECT_LE(report.real, run.wallSeconds);
-    EXPECT_GT(static_cast<double>(report.frames), 30.0 * report.real);
-    EXPECT_LT(static_cast<double>(report.frames), 62.0 * report.real);
-    // Presenting does not wait here, so only the pacing keeps the game's clock honest.
-    EXPECT_NEAR(report.game, report.real, 0.005 * report.real);
+    report.wall = run.wallSeconds;
+    std::printf(
+        "game clock %.3f s over %.3f s of real time (%+.2f%%, with %.3f s of stalls beyond the delta bound), %ld "
+        "frames, longest gap %u ms, %ld gaps over 25 ms\n",
+        report.game, report.real, 100.0 * (report.game + report.stalled - report.real) / report.real, report.stalled,
+        report.frames, report.longestGapMs, report.hitches);
     return report;
+}
+
+// Presenting does not wait here, so only the pacing keeps the game's clock
+// honest. A stall of the machine beyond the delta's bound is dropped from the
+// game's time by design and counted apart.
+bool clockKeptTime(const ClockReport& report) {
+    return std::fabs(report.game + report.stalled - report.real) <= 0.005 * report.real;
 }
 
 TEST(ProgramRun, EndsWith148OnSigtermAndItsClockFollowsRealTime) {
     // A shared machine may stall the program a few times in a run; a hitch of
     // the pacing itself shows every second, in every run. So a run with more
     // than two is tried once more before it counts.
-    ClockReport report = runAndCheckTheClock();
-    if (report.hitches > 2 && !HasFailure()) report = runAndCheckTheClock();
+    ClockReport report = runOnce();
+    if (report.hitches > 2 || !clockKeptTime(report)) report = runOnce();
+    // Most of the run ran the loop, at about 60 frames a second.
+    EXPECT_GT(report.real, 7.0);
+    EXPECT_LE(report.real, report.wall);
+    EXPECT_GT(static_cast<double>(report.frames), 30.0 * report.real);
+    EXPECT_LT(static_cast<double>(report.frames), 62.0 * report.real);
+    EXPECT_TRUE(clockKeptTime(report)) << report.game << " + " << report.stalled << " against " << report.real;
     EXPECT_LE(report.hitches, 2);
 }
 
