@@ -17,6 +17,7 @@
 #include "game/app/game.h"
 #include "game/app/gameplay_port.h"
 #include "game/app/loader_screen.h"
+#include "game/app/script_world.h"
 #include "game/progress/settings.h"
 
 int gAppMode = 0;
@@ -102,6 +103,8 @@ int onAppInit(intptr_t) {
 
 int onAppFrame(intptr_t) {
     countFrameForClock(gFrameDelta);
+    // Whole-program tests drive the game through its own input queue.
+    stepInputScript(gFrameDelta);
     gcGame* game = gcGame::fromContext();
     if (gAppMode == 0) {
         if (gcLoaderScreen* screen = loaderScreen()) screen->update();
@@ -129,6 +132,7 @@ int onAppFrame(intptr_t) {
         game->draw();
     }
     ZCSettings::instance().drawScreenBars();
+    finishScriptFrame();
     return 1;
 }
 
@@ -223,6 +227,7 @@ int onAppActivate(intptr_t) {
 }
 
 int onAppShutdown(intptr_t) {
+    endInputScript();
     // The loading screen goes first: it stops the loader and waits for it. A
     // game that never got past loading has nothing of the player's to save.
     if (gLoaderScreen) {

@@ -137,6 +137,8 @@ void ZCScriptPlayer::step(float delta) {
         SDL_Event event = pending_.front();
         pending_.pop_front();
         SDL_PushEvent(&event);
+        // The last event may end the run (a close): the script is over now.
+        if (pending_.empty() && state_ == State::Running && next_ >= lines_.size()) finish();
         return;
     }
     if (state_ != State::Running) return;
@@ -160,12 +162,16 @@ void ZCScriptPlayer::step(float delta) {
         return;
     }
     if (next_ >= lines_.size()) {
-        state_ = State::Done;
-        std::printf("script: done\n");
-        std::fflush(stdout);
+        finish();
         return;
     }
     runLine(lines_[next_]);
+}
+
+void ZCScriptPlayer::finish() {
+    state_ = State::Done;
+    std::printf("script: done\n");
+    std::fflush(stdout);
 }
 
 void ZCScriptPlayer::traceOpenings() {

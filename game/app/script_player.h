@@ -70,6 +70,7 @@ private:
     enum class State { Running, Done, Failed };
 
     void traceOpenings();
+    void finish();
     void runLine(const ZS_SCRIPT_LINE& line);
     bool waitIsOver(const ZS_SCRIPT_LINE& line);
     void succeed(const ZS_SCRIPT_LINE& line, const std::string& what);
