@@ -7,134 +7,50 @@
 // Everything is drawn from distance functions and supersampled, so the same
 // program gives clean edges at any cell size.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
-#include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
+#include "tools/art/art.h"
 
 namespace {
 
-struct Colour {
-    float r, g, b, a;
-};
-
-Colour rgb(unsigned hex, float alpha = 1.0f) {
-    return {((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f, alpha};
-}
-
-Colour mix(Colour a, Colour b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-// Signed distance from a point to a shape: negative inside, in pixels.
-using Shape = std::function<float(float x, float y)>;
-// Colour of a shape at a point (for gradients); most shapes are one colour.
-using Paint = std::function<Colour(float x, float y)>;
-
-Shape roundedRect(float cx, float cy, float halfW, float halfH, float radius) {
-    return [=](float x, float y) {
-        const float qx = std::fabs(x - cx) - (halfW - radius);
-        const float qy = std::fabs(y - cy) - (halfH - radius);
-        const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-        return outside + std::min(std::max(qx, qy), 0.0f) - radius;
-    };
-}
-
-// A stroke with round ends from (x0, y0) to (x1, y1).
-Shape segment(float x0, float y0, float x1, float y1, float width) {
-    return [=](float x, float y) {
-        const float dx = x1 - x0, dy = y1 - y0;
-        const float lengthSquared = dx * dx + dy * dy;
-        float t = lengthSquared > 0.0f ? ((x - x0) * dx + (y - y0) * dy) / lengthSquared : 0.0f;
-        t = std::clamp(t, 0.0f, 1.0f);
-        return std::hypot(x - (x0 + dx * t), y - (y0 + dy * t)) - width * 0.5f;
-    };
-}
-
-Shape ring(float cx, float cy, float radius, float width) {
-    return [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - radius) - width * 0.5f; };
-}
-
-// The border band of a shape: inside it and within `width` of its edge.
-Shape outline(Shape shape, float width) {
-    return [=](float x, float y) {
-        const float d = shape(x, y);
-        return std::max(d, -d - width);
-    };
-}
-
-Shape unite(Shape a, Shape b) {
-    return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
-}
+using art::Canvas;
+using art::Colour;
+using art::Paint;
+using art::Shape;
+using art::mix;
+using art::outline;
+using art::rgb;
+using art::ring;
+using art::segment;
+using art::solid;
 
 // The rounded square of a cell, centred, `halfSide` from its centre to each side.
 Shape cellTile(int size, float halfSide) {
     const float c = size * 0.5f;
-    return roundedRect(c, c, halfSide, halfSide, size * 0.1f);
+    return art::roundedRect(c, c, halfSide, halfSide, size * 0.1f);
 }
 
 // The tile that fills the cell but for a margin of one pixel.
 Shape fullTile(int size) { return cellTile(size, size * 0.5f - 1.0f); }
 
-Paint solid(Colour c) {
-    return [=](float, float) { return c; };
-}
-
-// Straight-alpha RGBA picture holding one strip of square frames.
+// A picture holding one strip of square frames, drawn frame by frame.
 class Strip {
 public:
-    Strip(int cellSize, int frames) : size_(cellSize), frames_(frames), pixels_(size_t(cellSize) * cellSize * frames) {}
-
-    int size() const { return size_; }
+    Strip(int cellSize, int frames) : size_(cellSize), canvas_(cellSize * frames, cellSize) {}
 
     // Composites a shape over frame `frame`, the shape's coordinates being
     // those of the frame (0..size, y downward).
     void draw(int frame, const Shape& shape, const Paint& paint, float opacity = 1.0f) {
-        constexpr int kSamples = 4;
-        const int width = size_ * frames_;
-        for (int y = 0; y < size_; ++y) {
-            for (int x = 0; x < size_; ++x) {
-                int inside = 0;
-                for (int sy = 0; sy < kSamples; ++sy)
-                    for (int sx = 0; sx < kSamples; ++sx)
-                        if (shape(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples) <= 0.0f) ++inside;
-                if (inside == 0) continue;
-                Colour c = paint(x + 0.5f, y + 0.5f);
-                c.a *= opacity * inside / float(kSamples * kSamples);
-                blendOver(pixels_[size_t(y) * width + size_t(frame) * size_ + x], c);
-            }
-        }
+        canvas_.draw(shape, paint, art::Area{frame * size_, 0, size_, size_}, opacity);
     }
 
-    bool save(const std::string& path) const {
-        std::vector<unsigned char> bytes;
-        bytes.reserve(pixels_.size() * 4);
-        for (const Colour& c : pixels_) {
-            for (float v : {c.r, c.g, c.b, c.a}) bytes.push_back(static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)));
-        }
-        const int width = size_ * frames_;
-        return stbi_write_png(path.c_str(), width, size_, 4, bytes.data(), width * 4) != 0;
-    }
+    bool save(const std::string& path) const { return canvas_.save(path); }
 
 private:
-    static void blendOver(Colour& dst, Colour src) {
-        const float a = src.a + dst.a * (1.0f - src.a);
-        if (a <= 0.0f) {
-            dst = {0, 0, 0, 0};
-            return;
-        }
-        auto channel = [&](float s, float d) { return (s * src.a + d * dst.a * (1.0f - src.a)) / a; };
-        dst = {channel(src.r, dst.r), channel(src.g, dst.g), channel(src.b, dst.b), a};
-    }
-
     int size_;
-    int frames_;
-    std::vector<Colour> pixels_;
+    Canvas canvas_;
 };
 
 // The filled cell of the picture: an ink tile that pops in, slightly
@@ -217,7 +133,7 @@ Strip selectionNo(int size) {
     const float lo = size * 0.3f, hi = size - lo, width = std::max(1.5f, size * 0.07f);
     strip.draw(0, tile, solid(rgb(0xB07A6A)), 0.3f);
     strip.draw(0, outline(tile, std::max(1.5f, size * 0.07f)), solid(rgb(0x8C5A4E)), 0.8f);
-    strip.draw(0, unite(segment(lo, lo, hi, hi, width), segment(hi, lo, lo, hi, width)), solid(rgb(0x8C5A4E)), 0.7f);
+    strip.draw(0, art::unite({segment(lo, lo, hi, hi, width), segment(hi, lo, lo, hi, width)}), solid(rgb(0x8C5A4E)), 0.7f);
     return strip;
 }
 

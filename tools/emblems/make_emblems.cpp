@@ -9,67 +9,29 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
+#include "tools/art/art.h"
 
 namespace {
 
-struct Rgba {
-    float r, g, b, a;
-};
+using art::Canvas;
+using art::Colour;
+using art::Shape;
+using art::disc;
+using art::mix;
+using art::rgb;
+using art::ring;
+using art::roundedRect;
+using art::segment;
+using art::solid;
+using art::unite;
 
-Rgba hex(unsigned value, float alpha = 1.0f) {
-    return {((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f, alpha};
-}
-
-Rgba blend(Rgba a, Rgba b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Rgba grey(Rgba c) {
+Colour grey(Colour c) {
     const float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     const float v = 0.25f + l * 0.45f;
     return {v, v, v, c.a};
-}
-
-// Negative inside, in pixels.
-using Shape = std::function<float(float, float)>;
-
-Shape circle(float cx, float cy, float r) {
-    return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
-}
-
-Shape box(float cx, float cy, float hw, float hh, float radius) {
-    return [=](float x, float y) {
-        const float qx = std::fabs(x - cx) - (hw - radius);
-        const float qy = std::fabs(y - cy) - (hh - radius);
-        return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
-    };
-}
-
-Shape stroke(float x0, float y0, float x1, float y1, float width) {
-    return [=](float x, float y) {
-        const float dx = x1 - x0, dy = y1 - y0;
-        const float len2 = dx * dx + dy * dy;
-        const float t = len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0f, 1.0f) : 0.0f;
-        return std::hypot(x - x0 - dx * t, y - y0 - dy * t) - width * 0.5f;
-    };
-}
-
-Shape ring(float cx, float cy, float r, float width) {
-    return [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - width * 0.5f; };
-}
-
-Shape unite(std::vector<Shape> parts) {
-    return [=](float x, float y) {
-        float d = 1e9f;
-        for (const Shape& s : parts) d = std::min(d, s(x, y));
-        return d;
-    };
 }
 
 // A five-pointed star through its outer and inner radius.
@@ -95,8 +57,8 @@ Shape star(float cx, float cy, float outer, float inner) {
 // A heart from two circles and a turned square.
 Shape heart(float cx, float cy, float size) {
     const float r = size * 0.3f;
-    Shape left = circle(cx - r * 0.75f, cy - r * 0.4f, r);
-    Shape right = circle(cx + r * 0.75f, cy - r * 0.4f, r);
+    Shape left = disc(cx - r * 0.75f, cy - r * 0.4f, r);
+    Shape right = disc(cx + r * 0.75f, cy - r * 0.4f, r);
     return [=](float x, float y) {
         // The lower point: a square turned by 45 degrees.
         const float u = ((x - cx) + (y - cy - r * 0.35f)) * 0.7071f;
@@ -108,60 +70,14 @@ Shape heart(float cx, float cy, float size) {
     };
 }
 
-class Canvas {
-public:
-    Canvas(int w, int h) : width(w), height(h), pixels(size_t(w) * h, Rgba{0, 0, 0, 0}) {}
-
-    // Paints colour over the shape, with a coverage measured 4 by 4 per pixel.
-    void fill(const Shape& shape, const std::function<Rgba(float, float)>& paint) {
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                int inside = 0;
-                for (int sy = 0; sy < 4; ++sy)
-                    for (int sx = 0; sx < 4; ++sx)
-                        if (shape(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4) < 0) ++inside;
-                if (!inside) continue;
-                Rgba c = paint(x + 0.5f, y + 0.5f);
-                c.a *= inside / 16.0f;
-                over(pixels[size_t(y) * width + x], c);
-            }
-        }
+bool save(const Canvas& canvas, const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    if (!canvas.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
     }
-    void fill(const Shape& shape, Rgba colour) {
-        fill(shape, [=](float, float) { return colour; });
-    }
-
-    bool save(const std::string& path) const {
-        std::vector<unsigned char> bytes(pixels.size() * 4);
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            const Rgba& p = pixels[i];
-            bytes[i * 4 + 0] = (unsigned char)std::lround(std::clamp(p.r, 0.0f, 1.0f) * 255);
-            bytes[i * 4 + 1] = (unsigned char)std::lround(std::clamp(p.g, 0.0f, 1.0f) * 255);
-            bytes[i * 4 + 2] = (unsigned char)std::lround(std::clamp(p.b, 0.0f, 1.0f) * 255);
-            bytes[i * 4 + 3] = (unsigned char)std::lround(std::clamp(p.a, 0.0f, 1.0f) * 255);
-        }
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        if (!stbi_write_png(path.c_str(), width, height, 4, bytes.data(), width * 4)) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return false;
-        }
-        return true;
-    }
-
-    int width, height;
-
-private:
-    static void over(Rgba& dst, Rgba src) {
-        const float a = src.a + dst.a * (1 - src.a);
-        if (a <= 0) return;
-        dst.r = (src.r * src.a + dst.r * dst.a * (1 - src.a)) / a;
-        dst.g = (src.g * src.a + dst.g * dst.a * (1 - src.a)) / a;
-        dst.b = (src.b * src.a + dst.b * dst.a * (1 - src.a)) / a;
-        dst.a = a;
-    }
-
-    std::vector<Rgba> pixels;
-};
+    return true;
+}
 
 enum class Sign { Cap, NoHint, Check, Bulb, Clock, Heart, Star, Coin, Crown, Grid };
 
@@ -174,15 +90,15 @@ Shape signShape(Sign sign, int count) {
                           const float u = std::fabs(x - c) / 24 + std::fabs(y - 40) / 9;
                           return (u - 1) * 9;
                       },
-                      box(c, 53, 13, 7, 3), stroke(c + 20, 40, c + 20, 58, 2.5f)});
+                      roundedRect(c, 53, 13, 7, 3), segment(c + 20, 40, c + 20, 58, 2.5f)});
     case Sign::NoHint:  // a bulb struck through
-        return unite({circle(c, 42, 13), box(c, 60, 7, 5, 2), stroke(c - 20, 64, c + 20, 24, 4)});
+        return unite({disc(c, 42, 13), roundedRect(c, 60, 7, 5, 2), segment(c - 20, 64, c + 20, 24, 4)});
     case Sign::Check:
-        return unite({stroke(c - 16, 48, c - 4, 60, 6), stroke(c - 4, 60, c + 18, 34, 6)});
+        return unite({segment(c - 16, 48, c - 4, 60, 6), segment(c - 4, 60, c + 18, 34, 6)});
     case Sign::Bulb:
-        return unite({circle(c, 42, 13), box(c, 60, 7, 5, 2), box(c, 68, 4, 2, 1)});
+        return unite({disc(c, 42, 13), roundedRect(c, 60, 7, 5, 2), roundedRect(c, 68, 4, 2, 1)});
     case Sign::Clock:
-        return unite({ring(c, 48, 18, 4), stroke(c, 48, c, 36, 3.5f), stroke(c, 48, c + 10, 52, 3.5f)});
+        return unite({ring(c, 48, 18, 4), segment(c, 48, c, 36, 3.5f), segment(c, 48, c + 10, 52, 3.5f)});
     case Sign::Heart:
         return heart(c, 50, 40);
     case Sign::Star: {
@@ -201,68 +117,68 @@ Shape signShape(Sign sign, int count) {
         return unite(coins);
     }
     case Sign::Crown:
-        return unite({box(c, 58, 18, 5, 1), stroke(c - 17, 56, c - 17, 36, 5), stroke(c + 17, 56, c + 17, 36, 5),
-                      stroke(c - 17, 56, c, 34, 5), stroke(c + 17, 56, c, 34, 5)});
+        return unite({roundedRect(c, 58, 18, 5, 1), segment(c - 17, 56, c - 17, 36, 5), segment(c + 17, 56, c + 17, 36, 5),
+                      segment(c - 17, 56, c, 34, 5), segment(c + 17, 56, c, 34, 5)});
     case Sign::Grid: {
         // A little nonogram: a 3 by 3 picture.
         static const int kPicture[3][3] = {{0, 1, 0}, {1, 1, 1}, {1, 0, 1}};
         std::vector<Shape> cells;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col)
-                if (kPicture[row][col]) cells.push_back(box(c + (col - 1) * 12.0f, 48 + (row - 1) * 12.0f, 5, 5, 1));
+                if (kPicture[row][col]) cells.push_back(roundedRect(c + (col - 1) * 12.0f, 48 + (row - 1) * 12.0f, 5, 5, 1));
         return unite(cells);
     }
     }
-    return circle(c, c, 0);
+    return disc(c, c, 0);
 }
 
-void drawMedal(const std::string& path, Sign sign, int count, Rgba colour, bool earned) {
+void drawMedal(const std::string& path, Sign sign, int count, Colour colour, bool earned) {
     Canvas canvas(96, 96);
-    const Rgba base = earned ? colour : grey(colour);
-    const Rgba rim = earned ? blend(colour, hex(0xFFFFFF), 0.45f) : grey(hex(0xDDDDDD));
-    const Rgba dark = blend(base, hex(0x000000), 0.35f);
-    canvas.fill(circle(48, 49, 44), hex(0x000000, 0.25f));  // shadow
-    canvas.fill(circle(48, 47, 44), rim);
-    canvas.fill(circle(48, 47, 38), [=](float, float y) { return blend(base, dark, std::clamp((y - 9) / 76, 0.0f, 1.0f)); });
-    canvas.fill(signShape(sign, count), earned ? hex(0xFFFDF0) : hex(0x8A8A8A));
-    canvas.save(path);
+    const Colour base = earned ? colour : grey(colour);
+    const Colour rim = earned ? mix(colour, rgb(0xFFFFFF), 0.45f) : grey(rgb(0xDDDDDD));
+    const Colour dark = mix(base, rgb(0x000000), 0.35f);
+    canvas.draw(disc(48, 49, 44), solid(rgb(0x000000, 0.25f)));  // shadow
+    canvas.draw(disc(48, 47, 44), solid(rim));
+    canvas.draw(disc(48, 47, 38), [=](float, float y) { return mix(base, dark, std::clamp((y - 9) / 76, 0.0f, 1.0f)); });
+    canvas.draw(signShape(sign, count), solid(earned ? rgb(0xFFFDF0) : rgb(0x8A8A8A)));
+    save(canvas, path);
 }
 
-void drawShopItem(const std::string& path, Sign sign, int count, Rgba colour) {
+void drawShopItem(const std::string& path, Sign sign, int count, Colour colour) {
     Canvas canvas(96, 96);
-    canvas.fill(box(48, 49, 44, 44, 14), hex(0x000000, 0.25f));
-    canvas.fill(box(48, 47, 44, 44, 14), [=](float, float y) {
-        return blend(blend(colour, hex(0xFFFFFF), 0.25f), colour, std::clamp((y - 3) / 88, 0.0f, 1.0f));
+    canvas.draw(roundedRect(48, 49, 44, 44, 14), solid(rgb(0x000000, 0.25f)));
+    canvas.draw(roundedRect(48, 47, 44, 44, 14), [=](float, float y) {
+        return mix(mix(colour, rgb(0xFFFFFF), 0.25f), colour, std::clamp((y - 3) / 88, 0.0f, 1.0f));
     });
-    canvas.fill(signShape(sign, count), hex(0xFFFFFF));
-    canvas.save(path);
+    canvas.draw(signShape(sign, count), solid(rgb(0xFFFFFF)));
+    save(canvas, path);
 }
 
-void drawPackIcon(const std::string& path, Rgba colour, int seed) {
+void drawPackIcon(const std::string& path, Colour colour, int seed) {
     Canvas canvas(160, 120);
-    canvas.fill(box(80, 62, 76, 56, 12), hex(0x000000, 0.3f));
-    canvas.fill(box(80, 60, 76, 56, 12), blend(colour, hex(0xFFFFFF), 0.15f));
+    canvas.draw(roundedRect(80, 62, 76, 56, 12), solid(rgb(0x000000, 0.3f)));
+    canvas.draw(roundedRect(80, 60, 76, 56, 12), solid(mix(colour, rgb(0xFFFFFF), 0.15f)));
     // A 5 by 4 picture of filled and empty cells, different in every pack.
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 5; ++col) {
             const bool filled = ((row * 7 + col * 3 + seed * 5) % 4) < 2;
-            const Shape cell = box(40 + col * 20.0f, 30 + row * 20.0f, 8, 8, 2);
-            canvas.fill(cell, filled ? hex(0xFFFFFF) : blend(colour, hex(0x000000), 0.25f));
+            const Shape cell = roundedRect(40 + col * 20.0f, 30 + row * 20.0f, 8, 8, 2);
+            canvas.draw(cell, solid(filled ? rgb(0xFFFFFF) : mix(colour, rgb(0x000000), 0.25f)));
         }
     }
-    canvas.save(path);
+    save(canvas, path);
 }
 
-void drawBackground(const std::string& path, Rgba top, Rgba bottom) {
+void drawBackground(const std::string& path, Colour top, Colour bottom) {
     Canvas canvas(1024, 768);
-    canvas.fill([](float, float) { return -1.0f; }, [=](float x, float y) {
+    canvas.draw([](float, float) { return -1.0f; }, [=](float x, float y) {
         // A calm gradient with a faint grid of paper squares.
-        Rgba c = blend(top, bottom, y / 768);
+        Colour c = mix(top, bottom, y / 768);
         const float gx = std::fabs(std::fmod(x, 32.0f) - 16), gy = std::fabs(std::fmod(y, 32.0f) - 16);
-        if (gx > 15.0f || gy > 15.0f) c = blend(c, hex(0xFFFFFF), 0.06f);
+        if (gx > 15.0f || gy > 15.0f) c = mix(c, rgb(0xFFFFFF), 0.06f);
         return c;
     });
-    canvas.save(path);
+    save(canvas, path);
 }
 
 struct Trophy {
@@ -293,15 +209,15 @@ int main(int argc, char** argv) {
     };
     for (const Trophy& t : trophies) {
         const std::string base = resources + "data/share/trophies/" + t.id;
-        drawMedal(base + "_open.png", t.sign, t.count, hex(t.colour), true);
-        drawMedal(base + "_closed.png", t.sign, t.count, hex(t.colour), false);
+        drawMedal(base + "_open.png", t.sign, t.count, rgb(t.colour), true);
+        drawMedal(base + "_closed.png", t.sign, t.count, rgb(t.colour), false);
     }
 
     const std::string shop = resources + "data/share/shop/";
-    drawShopItem(shop + "refill_hint.png", Sign::Bulb, 1, hex(0xE6A817));
-    drawShopItem(shop + "life_refill.png", Sign::Heart, 1, hex(0xE0567A));
-    drawShopItem(shop + "life.png", Sign::Heart, 1, hex(0xC0392B));
-    drawShopItem(shop + "error.png", Sign::Check, 1, hex(0x27AE60));
+    drawShopItem(shop + "refill_hint.png", Sign::Bulb, 1, rgb(0xE6A817));
+    drawShopItem(shop + "life_refill.png", Sign::Heart, 1, rgb(0xE0567A));
+    drawShopItem(shop + "life.png", Sign::Heart, 1, rgb(0xC0392B));
+    drawShopItem(shop + "error.png", Sign::Check, 1, rgb(0x27AE60));
 
     struct Pack {
         const char* folder;
@@ -315,8 +231,8 @@ int main(int argc, char** argv) {
     };
     int seed = 0;
     for (const Pack& p : packs) {
-        drawPackIcon(resources + p.folder + "/image/icon.png", hex(p.colour), seed++);
-        drawBackground(resources + p.folder + "/image/background.png", hex(p.top), hex(p.bottom));
+        drawPackIcon(resources + p.folder + "/image/icon.png", rgb(p.colour), seed++);
+        drawBackground(resources + p.folder + "/image/background.png", rgb(p.top), rgb(p.bottom));
     }
     return 0;
 }

@@ -11,10 +11,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
+#include "tools/art/art.h"
 
 namespace {
 
@@ -27,20 +25,13 @@ using Coverage = std::function<float(float x, float y)>;
 
 bool writeImage(const std::string& path, const Coverage& coverage)
 {
-    std::vector<unsigned char> rgba(size_t(kSize) * kSize * 4);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            float sum = 0;
-            for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx)
-                    sum += coverage(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples);
-            const float alpha = std::clamp(sum / (kSamples * kSamples), 0.0f, 1.0f);
-            unsigned char* out = &rgba[(size_t(y) * kSize + x) * 4];
-            out[0] = out[1] = out[2] = 255;
-            out[3] = static_cast<unsigned char>(std::lround(alpha * 255));
-        }
-    }
-    return stbi_write_png(path.c_str(), kSize, kSize, 4, rgba.data(), kSize * 4) != 0;
+    art::Canvas image(kSize, kSize);
+    image.fill([&](float x, float y) {
+        // (x, y) is the centre of a pixel; its samples spread from the corner.
+        const float alpha = std::clamp(art::average(coverage, x - 0.5f, y - 0.5f, kSamples), 0.0f, 1.0f);
+        return art::Colour{1, 1, 1, alpha};
+    });
+    return image.save(path);
 }
 
 // Distance from the image centre, in units of the largest radius that fits.

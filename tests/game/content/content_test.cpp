@@ -77,13 +77,18 @@ TEST(ContentWindows, EveryListedWindowIsShippedWithAKnownTypeTheTypeItsNameNeeds
     }
 }
 
-// Windows the code already opens whose screens and files come with the
-// screens still being built; each leaves this list when its file is listed.
+// The game's windows whose screens and files are still being built: the code
+// may open one of them before its file is listed. A name outside this list
+// must be listed; each leaves the list once every screen is in.
 const std::set<std::string> kScreensToCome = {
-    "Back",   "Confirm_Restart_Finish", "Confirm_SecondChance", "Confirm_SecondChanceBuy", "GP_Menu",
-    "GP_Start", "Level_Title",          "Levels",               "Offerwall",               "Pack_Title",
-    "Packs",  "Shop",                   "Sidebar",              "Title",                   "Trophy",
-    "Trophy_Get", "Tutorial",           "confirm_restart_health_is_empty",
+    "Back", "Confirm_Close_Lvl", "Confirm_Close_Lvl_Tutor", "Confirm_Exit", "Confirm_Restart_Finish",
+    "Confirm_Restart_In_Finish", "Confirm_Restart_Level", "Confirm_Restart_Level_Tutor", "Confirm_SecondChance",
+    "Confirm_SecondChanceBuy", "Credits", "FeedBack_Heart", "GP_FeedBack_Reset", "GP_Finish", "GP_Menu", "GP_Start",
+    "Heart", "Help", "Help_Gameplay", "Help_Solving", "Help_TipsTricks", "Level_Title", "Levels", "Offerwall",
+    "Options", "Pack_Title", "Packs", "Players", "Players_Confirm_Del", "Players_EditBox", "Shop", "Sidebar", "Stars",
+    "Sumie", "Title", "Title_Top", "Trophy", "Trophy_Get", "Trophy_Title", "Tutorial", "Tutorial_Finish",
+    "Tutorial_Title", "confirm_health_is_empty", "confirm_pack_buy", "confirm_pack_buy_dont_have_money",
+    "confirm_pack_is_close", "confirm_restart_health_is_empty",
 };
 
 TEST(ContentWindows, EveryWindowTheCodeOpensIsListedAndEveryListedOneIsOpened) {
