@@ -15,6 +15,7 @@
 #include "game/app/screens/menu_items.h"
 #include "game/app/screens/pack_window.h"
 #include "game/app/screens/sidebar_window.h"
+#include "game/progress/purchase_wrapper.h"
 #include "game/progress/settings.h"
 #include "tests/game/app/screens/screens_fixture.h"
 
@@ -42,6 +43,28 @@ std::string itemXml(const char* element, bool level)
     xml += std::string("</property></") + element + ">";
     return xml;
 }
+
+struct RecordingWrapper : ZOR::ZC_IGP_WRAPPER_I {
+    void requestProducts() override {}
+    void restorePurchases() override { calls.push_back("restore"); }
+    void purchase(const std::string& productId) override { calls.push_back("purchase " + productId); }
+    void overlayShown() override {}
+    void update() override {}
+    std::vector<std::string> calls;
+};
+
+struct RecordingAds : ZIAdWrapper {
+    explicit RecordingAds(int* walls) : walls(walls) {}
+    bool init(const ZCPropertyMap&) override { return true; }
+    void showOfferwall() override { ++*walls; }
+    void cacheAd(int, const std::string&) override {}
+    void showAd(int, const std::string&) override {}
+    void hideAd(int, const std::string&) override {}
+    void adClosed() override {}
+    void cacheQueuedAd(const std::string&) override {}
+    void showQueuedAd(const std::string&) override {}
+    int* walls;
+};
 
 class PackScreens : public ScreensTest {
 protected:
@@ -204,6 +227,57 @@ TEST_F(PackScreens, WithoutAPlayerNothingIsBoughtAndCancelOffersNoWallWithoutAPr
     EXPECT_NE(locked.property.getInt("is_lock"), 0);
     EXPECT_EQ(host.saves, 0);
     EXPECT_FALSE(isOpen("confirm_pack_buy_dont_have_money"));
+}
+
+TEST_F(PackScreens, AFreeEditionSellsLockedPacksThroughTheStoreAndCancelInOthersOffersTheWall)
+{
+    editionSetting("free", 1);
+    editionSetting("pack_logic_stars", 1);
+    auto* wrapper = new RecordingWrapper;
+    delete host.store.wrapper;
+    host.store.wrapper = wrapper;
+    host.store.products.push_back({true, INAPP_NON_CONSUMABLE, "pack_two", "store.pack.two", "1", "", 0.0});
+    host.store.products.push_back({false, INAPP_NON_CONSUMABLE, "pack_three", "store.pack.three", "", "", 0.0});
+    ZCPack& two = makePack("pack02", 0, false, true, 30, {{false, 0}});
+    two.property.setText("inapp", "pack_two");
+    ZCPack& three = makePack("pack03", 0, false, true, 30, {{false, 0}});
+    three.property.setText("inapp", "pack_three");
+    loadScreens();
+    manager.open("Packs", 1);
+    frames(1);
+
+    struct Case {
+        ZCPack* pack;
+        int answerId;
+        const char* call;  // what the store is asked, "" for nothing
+    };
+    const Case cases[] = {
+        {&two, ZCWindow_Confirm::ID_YES, "purchase store.pack.two"},
+        {&three, ZCWindow_Confirm::ID_YES, ""},  // the store has not priced it: not valid
+        {&two, ZCWindow_Confirm::ID_NO, "restore"},
+        {&two, ZCWindow_Confirm::ID_CANCEL, ""},
+    };
+    for (const Case& c : cases) {
+        wrapper->calls.clear();
+        click(packs, c.pack);
+        auto* buy = dynamic_cast<ZCWindow_Confirm*>(manager.findOpenWindow("confirm_pack_buy"));
+        ASSERT_NE(buy, nullptr);
+        EXPECT_EQ(dynamic_cast<ZOR::ZC_GUI_WLABEL*>(buy->messageLabel)->text, u"Buy for 7?") << "the stars it needs";
+        buy->onGuiEvent(c.answerId);
+        frames(1);
+        EXPECT_EQ(wrapper->calls, std::string(c.call).empty() ? std::vector<std::string>{}
+                                                              : std::vector<std::string>{c.call});
+        EXPECT_NE(c.pack->property.getInt("is_lock"), 0) << "the store's answer applies a purchase, not the click";
+    }
+
+    // Not free: cancel shows the offer wall of provider 8 when there is one.
+    editionSetting("free", 0);
+    int walls = 0;
+    host.ads.providers[8] = new RecordingAds(&walls);
+    click(packs, &two);
+    manager.findOpenWindow("confirm_pack_buy")->onGuiEvent(ZCWindow_Confirm::ID_CANCEL);
+    EXPECT_EQ(walls, 1);
+    EXPECT_TRUE(wrapper->calls.empty());
 }
 
 TEST_F(PackScreens, TheNewestOpenItemBeforeTheFirstClosedOneIsMarked)
