@@ -65,6 +65,10 @@ Shape inset(Shape shape, float by) {
     return [=](float x, float y) { return shape(x, y) + by; };
 }
 
+Shape cut(Shape shape, Shape hole) {
+    return [=](float x, float y) { return std::max(shape(x, y), -hole(x, y)); };
+}
+
 Shape moved(Shape shape, float dx, float dy) {
     return [=](float x, float y) { return shape(x - dx, y - dy); };
 }
@@ -98,6 +102,33 @@ void Canvas::draw(const Shape& shape, const Paint& paint, const Area& area, floa
             if (covered <= 0) continue;
             Colour c = paint(px + 0.5f, py + 0.5f);
             c.a *= opacity * covered;
+            blendOver(pixels_[size_t(y) * width_ + x], c);
+        }
+    }
+}
+
+void Canvas::drawSampled(const Shape& shape, const Paint& paint, float opacity) {
+    if (samples_ == kSmoothEdge) {
+        draw(shape, paint, opacity);
+        return;
+    }
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            Colour sum{0, 0, 0, 0};
+            int inside = 0;
+            for (int sy = 0; sy < samples_; ++sy) {
+                for (int sx = 0; sx < samples_; ++sx) {
+                    const float px = x + (sx + 0.5f) / samples_, py = y + (sy + 0.5f) / samples_;
+                    if (shape(px, py) > 0) continue;
+                    const Colour c = paint(px, py);
+                    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+                    ++inside;
+                }
+            }
+            if (inside == 0) continue;
+            const float n = float(inside);
+            Colour c{sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+            c.a *= opacity * (n / float(samples_ * samples_));
             blendOver(pixels_[size_t(y) * width_ + x], c);
         }
     }

@@ -36,6 +36,8 @@ Shape unite(std::vector<Shape> parts);
 Shape outline(Shape shape, float width);
 // The shape shrunk by `by` all round (grown when negative).
 Shape inset(Shape shape, float by);
+// `shape` without what `hole` covers.
+Shape cut(Shape shape, Shape hole);
 Shape moved(Shape shape, float dx, float dy);
 
 // The mean of `f` over samples by samples points spread evenly over the
@@ -67,6 +69,10 @@ public:
     // Composites the shape over the picture, its coverage of each pixel scaled by `opacity`.
     void draw(const Shape& shape, const Paint& paint, float opacity = 1.0f);
     void draw(const Shape& shape, const Paint& paint, const Area& area, float opacity = 1.0f);
+    // As draw, but each pixel takes the mean of the paint at its samples inside
+    // the shape, for a paint that changes within a pixel (a thin band measured
+    // per sample). A kSmoothEdge canvas has no samples and paints as draw does.
+    void drawSampled(const Shape& shape, const Paint& paint, float opacity = 1.0f);
 
     // Writes the picture as an RGBA PNG file; false when it cannot.
     bool save(const std::string& path) const;

@@ -10,44 +10,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
+#include "tools/art/art.h"
 
 namespace {
 
-struct Colour {
-    float r, g, b, a;
-};
+using namespace art;
 
-Colour rgb(unsigned hex, float alpha = 1.0f) {
-    return {((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f, alpha};
-}
-
-Colour mix(Colour a, Colour b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-// Signed distance to a shape: negative inside, in pixels.
-using Shape = std::function<float(float x, float y)>;
-using Paint = std::function<Colour(float x, float y)>;
-
+// A rounded rectangle given by its corners, as the board's layout measures them.
 Shape box(float x0, float y0, float x1, float y1, float radius) {
-    return [=](float x, float y) {
-        const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-        const float qx = std::fabs(x - cx) - ((x1 - x0) / 2 - radius);
-        const float qy = std::fabs(y - cy) - ((y1 - y0) / 2 - radius);
-        return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
-    };
+    return roundedRect((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2, radius);
 }
 
-Shape disc(float cx, float cy, float radius) {
-    return [=](float x, float y) { return std::hypot(x - cx, y - cy) - radius; };
-}
-
+// The coin seen edge-on shrinks to a sliver, kept a hair wide so it never vanishes.
 Shape ellipse(float cx, float cy, float rx, float ry) {
     return [=](float x, float y) {
         if (rx < 0.01f) return std::fabs(x - cx) - 0.01f;
@@ -56,87 +33,25 @@ Shape ellipse(float cx, float cy, float rx, float ry) {
     };
 }
 
-Shape segment(float x0, float y0, float x1, float y1, float width) {
-    return [=](float x, float y) {
-        const float dx = x1 - x0, dy = y1 - y0;
-        const float length = dx * dx + dy * dy;
-        const float t = length > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / length, 0.0f, 1.0f) : 0.0f;
-        return std::hypot(x - (x0 + dx * t), y - (y0 + dy * t)) - width / 2;
-    };
-}
-
-Shape outline(Shape shape, float width) {
-    return [=](float x, float y) {
-        const float d = shape(x, y);
-        return std::max(d, -d - width);
-    };
-}
-
-Shape unite(Shape a, Shape b) {
-    return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
-}
-
-Shape cut(Shape a, Shape b) {
-    return [=](float x, float y) { return std::max(a(x, y), -b(x, y)); };
-}
-
-Paint solid(Colour c) {
-    return [=](float, float) { return c; };
-}
-
 Paint vertical(Colour top, Colour bottom, float y0, float y1) {
     return [=](float, float y) { return mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f)); };
 }
 
+// A canvas of equal frames side by side; each frame is drawn in its own coordinates.
 class Picture {
 public:
-    Picture(int width, int height, int frames = 1)
-        : frameWidth_(width), height_(height), frames_(frames), pixels_(size_t(width) * frames * height) {}
+    Picture(int width, int height, int frames = 1) : frameWidth_(width), canvas_(width * frames, height) {}
 
-    int width() const { return frameWidth_; }
-    int height() const { return height_; }
-
-    // Composites a shape over one frame, in that frame's coordinates.
     void draw(int frame, const Shape& shape, const Paint& paint, float opacity = 1.0f) {
-        constexpr int kSamples = 4;
-        const int stride = frameWidth_ * frames_;
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < frameWidth_; ++x) {
-                int inside = 0;
-                for (int sy = 0; sy < kSamples; ++sy)
-                    for (int sx = 0; sx < kSamples; ++sx)
-                        if (shape(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples) <= 0.0f) ++inside;
-                if (inside == 0) continue;
-                Colour c = paint(x + 0.5f, y + 0.5f);
-                c.a *= opacity * float(inside) / (kSamples * kSamples);
-                over(pixels_[size_t(y) * stride + size_t(frame) * frameWidth_ + x], c);
-            }
-        }
+        canvas_.draw(shape, paint, Area{frame * frameWidth_, 0, frameWidth_, canvas_.height()}, opacity);
     }
-    void fill(int frame, Colour c) { draw(frame, box(-1, -1, frameWidth_ + 1.0f, height_ + 1.0f, 0), solid(c)); }
+    void fill(Colour c) { canvas_.fill(solid(c)); }
 
-    bool save(const std::string& path) const {
-        std::vector<unsigned char> bytes;
-        bytes.reserve(pixels_.size() * 4);
-        for (const Colour& c : pixels_)
-            for (float v : {c.r, c.g, c.b, c.a}) bytes.push_back((unsigned char)std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-        const int stride = frameWidth_ * frames_;
-        return stbi_write_png(path.c_str(), stride, height_, 4, bytes.data(), stride * 4) != 0;
-    }
+    bool save(const std::string& path) const { return canvas_.save(path); }
 
 private:
-    static void over(Colour& dst, Colour src) {
-        const float a = src.a + dst.a * (1 - src.a);
-        if (a <= 0) {
-            dst = {0, 0, 0, 0};
-            return;
-        }
-        auto channel = [&](float s, float d) { return (s * src.a + d * dst.a * (1 - src.a)) / a; };
-        dst = {channel(src.r, dst.r), channel(src.g, dst.g), channel(src.b, dst.b), a};
-    }
-
-    int frameWidth_, height_, frames_;
-    std::vector<Colour> pixels_;
+    int frameWidth_;
+    Canvas canvas_;
 };
 
 const Colour kPaper = rgb(0xF6F1E7);
@@ -161,7 +76,7 @@ Picture blockTile() {
 // The clue strip's ground: one colour, so that it tiles at any size.
 Picture stripGround() {
     Picture p(8, 8);
-    p.fill(0, mix(kStrip, kPaper, 0.15f));
+    p.fill(mix(kStrip, kPaper, 0.15f));
     return p;
 }
 
@@ -179,7 +94,7 @@ Picture stick(int width, int height, Colour colour) {
 // A translucent bar of the highlight, one colour so that it tiles.
 Picture highlightBar() {
     Picture p(8, 8);
-    p.fill(0, rgb(0x4A78C8, 0.16f));
+    p.fill(rgb(0x4A78C8, 0.16f));
     return p;
 }
 
@@ -193,9 +108,8 @@ std::vector<std::pair<std::string, Picture>> frameParts() {
     const Shape line = outline(box(outer0 + 6, outer0 + 6, outer1 - 6, outer1 - 6, 6), 1.2f);
     auto part = [&](const char* name, int w, int h, float ox, float oy) {
         Picture p(w, h);
-        auto shift = [=](const Shape& s) { return [=](float x, float y) { return s(x + ox, y + oy); }; };
-        p.draw(0, shift(band), solid(kFrame));
-        p.draw(0, shift(line), solid(kPaperRim), 0.9f);
+        p.draw(0, moved(band, -ox, -oy), solid(kFrame));
+        p.draw(0, moved(line, -ox, -oy), solid(kPaperRim), 0.9f);
         return std::pair<std::string, Picture>(name, p);
     };
     const float far = outer1 - c;
@@ -235,8 +149,8 @@ Picture errorMark() {
         const float r = 13 * scales[f], arm = 6.5f * scales[f];
         p.draw(f, disc(c, c, r), solid(rgb(0xF3E6DA)));
         p.draw(f, outline(disc(c, c, r), 2.0f), solid(kRed));
-        p.draw(f, unite(segment(c - arm, c - arm, c + arm, c + arm, 3.6f * scales[f]),
-                        segment(c + arm, c - arm, c - arm, c + arm, 3.6f * scales[f])),
+        p.draw(f, unite({segment(c - arm, c - arm, c + arm, c + arm, 3.6f * scales[f]),
+                         segment(c + arm, c - arm, c - arm, c + arm, 3.6f * scales[f])}),
                solid(kRed));
     }
     return p;
@@ -292,7 +206,7 @@ Picture glint() {
         const float grow = std::sin(t * 3.14159265f);
         const float arm = 3 + 10 * grow;
         p.draw(f, disc(c, c, 2 + 4 * grow), solid(rgb(0xFFF4C8)), 0.9f * grow + 0.1f);
-        p.draw(f, unite(segment(c - arm, c, c + arm, c, 1.8f), segment(c, c - arm, c, c + arm, 1.8f)),
+        p.draw(f, unite({segment(c - arm, c, c + arm, c, 1.8f), segment(c, c - arm, c, c + arm, 1.8f)}),
                solid(rgb(0xFFFBE8)), grow);
         p.draw(f, box(1, 1, size - 1.0f, size - 1.0f, 3), solid(kGold), 0.28f * grow);
     }

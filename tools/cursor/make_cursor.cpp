@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
+#include "tools/art/art.h"
 
 namespace {
+
+using namespace art;
 
 struct Point {
     float x, y;
@@ -47,6 +47,11 @@ float distanceToEdge(float x, float y) {
     return best;
 }
 
+float arrow(float x, float y) {
+    const float d = distanceToEdge(x, y);
+    return inside(x, y) ? -d : d;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,33 +59,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_cursor OUT.png\n");
         return 1;
     }
-    std::vector<unsigned char> rgba(kSize * kSize * 4, 0);
-    for (int py = 0; py < kSize; ++py) {
-        for (int px = 0; px < kSize; ++px) {
-            float shade = 0.0f, cover = 0.0f, shadow = 0.0f;
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    float x = px + (sx + 0.5f) / kSamples;
-                    float y = py + (sy + 0.5f) / kSamples;
-                    if (inside(x, y)) {
-                        cover += 1.0f;
-                        shade += distanceToEdge(x, y) < kOutline ? 0.1f : 1.0f;
-                    } else if (inside(x - 1.5f, y - 1.5f)) {
-                        shadow += 1.0f;
-                    }
-                }
-            }
-            const float n = kSamples * kSamples;
-            float a = cover / n;
-            float s = 0.35f * shadow / n;
-            float alpha = a + s * (1.0f - a);
-            float value = alpha > 0.0f ? (cover > 0.0f ? shade / cover : 0.0f) * a / alpha : 0.0f;
-            unsigned char* out = &rgba[(py * kSize + px) * 4];
-            out[0] = out[1] = out[2] = static_cast<unsigned char>(std::lround(value * 255.0f));
-            out[3] = static_cast<unsigned char>(std::lround(alpha * 255.0f));
-        }
-    }
-    if (!stbi_write_png(argv[1], kSize, kSize, 4, rgba.data(), kSize * 4)) {
+    Canvas canvas(kSize, kSize, kSamples);
+    canvas.draw(cut(moved(arrow, 1.5f, 1.5f), arrow), solid(Colour{0, 0, 0, 1}), 0.35f);
+    // The outline is measured per sample, so the arrow's colour is the mean of its samples.
+    const Paint face = [](float x, float y) {
+        return distanceToEdge(x, y) < kOutline ? Colour{0.1f, 0.1f, 0.1f, 1} : Colour{1, 1, 1, 1};
+    };
+    canvas.drawSampled(arrow, face);
+    if (!canvas.save(argv[1])) {
         std::fprintf(stderr, "make_cursor: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -207,18 +207,14 @@ int main(int argc, char** argv) {
     if (!stbi_write_png((options.out + ".png").c_str(), options.width, pageHeight, 4, page.data(), options.width * 4))
         fail("cannot write " + options.out + ".png");
 
-    // Kerning between every two glyphs of the set, rounded to whole units;
-    // pairs that round to 0 are left out.
+    // No kerning pairs: the game's fonts move only the kerned glyph and advance
+    // the pen by its advance alone, so a pair such as "Ty" (-3) would pull the
+    // "y" into the "T" and open a gap before the next letter. Even spacing
+    // reads better than half-applied kerning.
     struct Pair {
         int first, second, amount;
     };
-    std::vector<Pair> kernings;
-    for (const Glyph& a : glyphs) {
-        for (const Glyph& b : glyphs) {
-            int amount = static_cast<int>(std::lround(stbtt_GetGlyphKernAdvance(&font, a.index, b.index) * scale));
-            if (amount != 0) kernings.push_back({a.codepoint, b.codepoint, amount});
-        }
-    }
+    const std::vector<Pair> kernings;
 
     std::ofstream xml(options.out + ".xml", std::ios::binary);
     if (!xml) fail("cannot write " + options.out + ".xml");

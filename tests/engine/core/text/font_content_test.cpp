@@ -112,12 +112,10 @@ TEST_P(GameFontTest, HasEveryCharacterTheTextsUse) {
     for (char16_t c : needed) EXPECT_NE(font.findGlyph(c), nullptr) << GetParam().name << " lacks U+" << std::hex << int(c);
 }
 
-TEST_P(GameFontTest, KernsTheUsualPairs) {
-    const ZS_FONT_GLYPH* v = font.findGlyph('V');
-    ASSERT_NE(v, nullptr);
-    auto pair = v->kernings.find('A');
-    ASSERT_NE(pair, v->kernings.end());
-    EXPECT_LT(pair->second, 0);
+// Kerning moves only the kerned glyph, not the letters after it, so a pair
+// would split a word ("Ty pe"): the shipped fonts space evenly instead.
+TEST_P(GameFontTest, CarriesNoKerningThatWouldSplitWords) {
+    for (const auto& [code, glyph] : font.glyphs) EXPECT_TRUE(glyph.kernings.empty()) << code;
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, GameFontTest, ::testing::ValuesIn(listedFonts()),
