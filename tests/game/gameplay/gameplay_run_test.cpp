@@ -172,7 +172,11 @@ protected:
         then(1, [=] { pushButton(false, button, to.x, to.y); });
         then(18, [] {});
     }
-    void clickAt(ZOR::ZS_POINT at) { drag(at, at, 1); }
+    // A click on a control, and time for what it starts (the switch's knob slides 0.3 s).
+    void clickAt(ZOR::ZS_POINT at) {
+        drag(at, at, 1);
+        then(30, [] {});
+    }
     // Left drags over every run of picture cells in the rows.
     void markRuns(int fromRow, int toRow) {
         const int columns = gameplay().levelSettings.grid.x;
