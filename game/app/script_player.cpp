@@ -11,6 +11,8 @@
 namespace {
 
 constexpr float kDefaultLimit = 30.0f;
+// Longer than the buttons' hover sampling (0.1 s).
+constexpr float kRestBeforePress = 0.15f;
 
 struct Verb {
     const char* name;
@@ -134,8 +136,12 @@ bool ZCScriptPlayer::loadText(const std::string& text) {
 void ZCScriptPlayer::step(float delta) {
     traceOpenings();
     if (!pending_.empty()) {
+        paused_ += delta;
+        if (paused_ < pauses_.front()) return;
+        paused_ = 0.0f;
         SDL_Event event = pending_.front();
         pending_.pop_front();
+        pauses_.pop_front();
         SDL_PushEvent(&event);
         // The last event may end the run (a close): the script is over now.
         if (pending_.empty() && state_ == State::Running && next_ >= lines_.size()) finish();
@@ -258,6 +264,7 @@ void ZCScriptPlayer::fail(const ZS_SCRIPT_LINE& line, const std::string& why) {
     waiting_ = false;
     state_ = State::Failed;
     pending_.clear();
+    pauses_.clear();
     queueQuit();
 }
 
@@ -270,6 +277,7 @@ bool ZCScriptPlayer::shot(const std::string& file) {
 void ZCScriptPlayer::refuse() {
     lines_.clear();
     pending_.clear();
+    pauses_.clear();
     state_ = State::Failed;
     queueQuit();
 }
@@ -279,7 +287,7 @@ void ZCScriptPlayer::queueMove(float x, float y) {
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = windowId();
     toWindow(x, y, event.motion.x, event.motion.y);
-    pending_.push_back(event);
+    queue(event);
 }
 
 void ZCScriptPlayer::queueButton(float x, float y, int button, bool down) {
@@ -290,13 +298,19 @@ void ZCScriptPlayer::queueButton(float x, float y, int button, bool down) {
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
     toWindow(x, y, event.button.x, event.button.y);
-    pending_.push_back(event);
+    queue(event);
 }
 
 void ZCScriptPlayer::queueClick(float x, float y, int button) {
     queueMove(x, y);
     queueButton(x, y, button, true);
+    pauses_.back() = kRestBeforePress;
     queueButton(x, y, button, false);
+}
+
+void ZCScriptPlayer::queue(const SDL_Event& event, float pauseBefore) {
+    pending_.push_back(event);
+    pauses_.push_back(pauseBefore);
 }
 
 bool ZCScriptPlayer::queueKey(const std::string& name, bool shift) {
@@ -310,7 +324,7 @@ bool ZCScriptPlayer::queueKey(const std::string& name, bool shift) {
         event.key.keysym.sym = key;
         event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
         event.key.keysym.mod = static_cast<Uint16>(shift ? KMOD_LSHIFT : KMOD_NONE);
-        pending_.push_back(event);
+        queue(event);
     }
     return true;
 }
@@ -331,13 +345,13 @@ void ZCScriptPlayer::queueWindowEvent(Uint8 what) {
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = windowId();
     event.window.event = what;
-    pending_.push_back(event);
+    queue(event);
 }
 
 void ZCScriptPlayer::queueQuit() {
     SDL_Event event{};
     event.type = SDL_QUIT;
-    pending_.push_back(event);
+    queue(event);
 }
 
 ZCScriptPlayer* createScriptPlayerFromEnvironment(ZIScriptWorld* world) {

@@ -12,7 +12,9 @@
 //   focus lost|gained   close
 //   expect-open NAME   expect-not-open NAME   expect-label NAME ID TEXT   shot FILE
 // Positions are logical (1024 by 768); BUTTON is 1 left (default), 2 right,
-// 4 middle; LIMIT is in seconds (30 when absent).
+// 4 middle; LIMIT is in seconds (30 when absent). A click rests on its point
+// before it presses, as a hand does: buttons notice the pointer only every
+// tenth of a second.
 #include <deque>
 #include <set>
 #include <string>
@@ -77,6 +79,7 @@ private:
     void fail(const ZS_SCRIPT_LINE& line, const std::string& why);
     bool shot(const std::string& file);
 
+    void queue(const SDL_Event& event, float pauseBefore = 0.0f);
     void queueMove(float x, float y);
     void queueButton(float x, float y, int button, bool down);
     void queueClick(float x, float y, int button);
@@ -92,6 +95,9 @@ private:
     bool waiting_ = false;
     float waited_ = 0.0f;
     std::deque<SDL_Event> pending_;
+    // Time still to pass before the next pending event goes out.
+    std::deque<float> pauses_;
+    float paused_ = 0.0f;
     std::set<std::string> open_;
 };
 

@@ -5,9 +5,15 @@
 #include "engine/scene/windows/window.h"
 #include "engine/scene/windows/window_editbox.h"
 #include "engine/scene/windows/window_simple.h"
+#include "game/app/screens/level_window_types.h"
 #include "game/app/screens/menu_window_types.h"
 
 namespace {
+
+// The level screens register their own types; called from here, where the
+// linker keeps it with the creator, and before main (the registry is made on
+// first use, so the order of the files' initialisation does not matter).
+const bool kLevelTypesRegistered = (registerLevelWindowTypes(), true);
 
 using Maker = ZCWindow* (*)();
 
@@ -31,7 +37,7 @@ const FactoryRow kRows[] = {
 // The screens that register their own types; until one does, the window
 // manager asks here and gets a simple window, so every route still works.
 const char* const kRegisteredLater[] = {
-    "TWindow_GameFinish", "TWindow_GameMenu", "TWindow_GameStart", "TWindow_HelpEx", "TWindow_TutorialStep",
+    "TWindow_HelpEx",
 };
 
 Maker makerFor(const std::string& type) {

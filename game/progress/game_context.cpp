@@ -5,6 +5,9 @@
 ZCGameContext::ZCGameContext() { trophies.hub = &eventHub; }
 
 ZCGameContext::~ZCGameContext() {
+    // The windows go first: a shown one may still hear the event hub, which
+    // comes later in the record and so would go before them.
+    windowManager.clear();
     // The groups go before the library's own storage; the other members
     // clean up after themselves, in reverse order.
     soundLibrary.clear();

@@ -68,31 +68,49 @@ TEST_F(ScriptPlayer, RefusesLinesItDoesNotUnderstand) {
     EXPECT_TRUE(player.loadText("# a comment\n\nwait-open Title 5\nclick Title 3\ntype Ann\nkey Return\nshot a.png\n"));
 }
 
-TEST_F(ScriptPlayer, AClickIsAMovePressAndReleaseOnePerStep) {
+// The events of one action as they go out, at most one per step, with the
+// time each waited after the one before.
+struct Sent {
+    SDL_Event event;
+    float after;
+};
+
+TEST_F(ScriptPlayer, AClickIsAMoveThenARestThenAPressAndARelease) {
     world.controls[{"Title", 3}] = {400.0f, 300.0f};
     ZCScriptPlayer player(&world);
     ASSERT_TRUE(player.loadText("click Title 3\nclick-cell 1 2 right\n"));
     EXPECT_TRUE(step(player).empty());  // the line queues its events
-    std::vector<Uint32> types;
-    for (int i = 0; i < 3; ++i) {
-        std::vector<SDL_Event> events = step(player);
-        ASSERT_EQ(events.size(), 1u);
-        types.push_back(events[0].type);
-        if (events[0].type == SDL_MOUSEMOTION) {
-            EXPECT_EQ(events[0].motion.x, 400);
-            EXPECT_EQ(events[0].motion.y, 300);
-        } else {
-            EXPECT_EQ(events[0].button.button, SDL_BUTTON_LEFT);
+    auto collect = [&](size_t count) {
+        std::vector<Sent> sent;
+        float since = 0.0f;
+        for (int i = 0; i < 200 && sent.size() < count; ++i) {
+            std::vector<SDL_Event> events = step(player);
+            since += 1.0f / 60.0f;
+            EXPECT_LE(events.size(), 1u);
+            if (events.empty()) continue;
+            sent.push_back({events[0], since});
+            since = 0.0f;
         }
-    }
-    EXPECT_EQ(types, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}));
-    step(player);
-    std::vector<SDL_Event> move = step(player);
-    ASSERT_EQ(move.size(), 1u);
-    EXPECT_EQ(move[0].motion.x, 160);
-    EXPECT_EQ(move[0].motion.y, 230);
-    EXPECT_EQ(step(player)[0].button.button, SDL_BUTTON_RIGHT);
-    step(player);
+        return sent;
+    };
+    std::vector<Sent> click = collect(3);
+    ASSERT_EQ(click.size(), 3u);
+    EXPECT_EQ(click[0].event.type, SDL_MOUSEMOTION);
+    EXPECT_EQ(click[0].event.motion.x, 400);
+    EXPECT_EQ(click[0].event.motion.y, 300);
+    EXPECT_EQ(click[1].event.type, SDL_MOUSEBUTTONDOWN);
+    EXPECT_GT(click[1].after, 0.1f);  // the buttons have seen the pointer by then
+    EXPECT_EQ(click[2].event.type, SDL_MOUSEBUTTONUP);
+    EXPECT_LT(click[2].after, 0.05f);
+    EXPECT_EQ(click[1].event.button.button, SDL_BUTTON_LEFT);
+    EXPECT_EQ(click[2].event.button.button, SDL_BUTTON_LEFT);
+
+    step(player);  // the next line queues
+    std::vector<Sent> cell = collect(3);
+    ASSERT_EQ(cell.size(), 3u);
+    EXPECT_EQ(cell[0].event.motion.x, 160);
+    EXPECT_EQ(cell[0].event.motion.y, 230);
+    EXPECT_EQ(cell[1].event.button.button, SDL_BUTTON_RIGHT);
     step(player);
     EXPECT_TRUE(player.isDone());
 }

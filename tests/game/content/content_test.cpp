@@ -81,11 +81,9 @@ TEST(ContentWindows, EveryListedWindowIsShippedWithAKnownTypeTheTypeItsNameNeeds
 // may open one of them before its file is listed. A name outside this list
 // must be listed; each leaves the list once every screen is in.
 const std::set<std::string> kScreensToCome = {
-    "Confirm_Close_Lvl", "Confirm_Close_Lvl_Tutor", "Confirm_Restart_Finish", "Confirm_Restart_In_Finish",
-    "Confirm_Restart_Level", "Confirm_Restart_Level_Tutor", "Confirm_SecondChance", "Confirm_SecondChanceBuy",
-    "Credits", "FeedBack_Heart", "GP_FeedBack_Reset", "GP_Finish", "GP_Menu", "GP_Start", "Heart", "Help",
-    "Help_Gameplay", "Help_Solving", "Help_TipsTricks", "Offerwall", "Options", "Shop", "Stars", "Sumie", "Trophy",
-    "Trophy_Get", "Trophy_Title", "Tutorial_Finish", "confirm_restart_health_is_empty",
+    "Confirm_Restart_Finish", "Confirm_SecondChance", "Confirm_SecondChanceBuy", "Credits", "FeedBack_Heart",
+    "GP_FeedBack_Reset", "Heart", "Help", "Help_Gameplay", "Help_Solving", "Help_TipsTricks", "Offerwall",
+    "Options", "Shop", "Stars", "Sumie", "Trophy", "Trophy_Get", "Trophy_Title", "confirm_restart_health_is_empty",
 };
 
 TEST(ContentWindows, EveryWindowTheCodeOpensIsListedAndEveryListedOneIsOpened) {
