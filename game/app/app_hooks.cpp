@@ -33,6 +33,7 @@ gcLoaderScreen* loaderScreen() { return static_cast<gcLoaderScreen*>(gLoaderScre
 void deleteLoaderScreen() {
     gcLoaderScreen* screen = loaderScreen();
     if (!screen) return;
+    screen->stopWorker();
     screen->background.releaseTexture();
     screen->logo.releaseTexture();
     screen->animation.releaseTexture();

@@ -69,6 +69,7 @@ void gcLoaderScreen::makeBackColor(ZOR::ZS_COLOR color) {
     if (!mBackTexture) return;
     const ZOR::ZS_COLOR texels[4] = {color, color, color, color};
     gRenderer->writeTexels(mBackTexture, texels);
+    mBackColor = color;
     backColorSprite.attachTexture(mBackTexture);
     const int width = gAppState ? gAppState->width : 1024;
     const int height = gAppState ? gAppState->height : 768;
@@ -105,7 +106,16 @@ void gcLoaderScreen::addSplash(const pugi::xml_node& node) {
     splashes.push_back(quad);
 }
 
+void gcLoaderScreen::stopWorker() {
+    if (!thread) return;
+    ZOR::stopThread(thread);
+    thread = nullptr;
+}
+
 gcLoaderScreen::~gcLoaderScreen() {
+    // Before anything of the screen goes: its pictures' uses go back to the
+    // repository the worker may still be filling.
+    stopWorker();
     if (mBackTexture && gRenderer && mBackTexture != ZOR::defaultTexture()) gRenderer->deleteTexture(mBackTexture);
     mBackTexture = nullptr;
     backColorSprite.attachTexture(ZOR::defaultTexture());
@@ -115,7 +125,6 @@ gcLoaderScreen::~gcLoaderScreen() {
     }
     splashes.clear();
     bots.clear();
-    // The base then stops and joins a worker that still runs.
 }
 
 void gcLoaderScreen::start() {
@@ -167,19 +176,40 @@ void gcLoaderScreen::update() {
 
 void gcLoaderScreen::draw() {
     if (splashIndex >= splashCount() && mWindows && workerEnded()) mWindows->draw();
-    background.draw();
-    logo.draw();
-    animation.draw();
-    for (int i = splashCount() - 1; i >= 0; --i) {
+    // An opaque splash on an opaque back colour hides everything under it:
+    // what it hides is not drawn (a software renderer pays for every layer).
+    int bottom = splashCount() - 1;
+    bool covered = false;
+    for (int i = 0; i < splashCount(); ++i) {
+        const ZOR::ZS_COLOR alpha = splashAlpha(i);
+        if (alpha == 0) continue;
+        if (hasBackColor && (mBackColor >> 24) == 0xFF && alpha == 0xFF000000u) {
+            bottom = i;
+            covered = true;
+        }
+        break;
+    }
+    if (!covered) {
+        background.draw();
+        logo.draw();
+        animation.draw();
+    }
+    for (int i = bottom; i >= 0; --i) {
         ZOR::ZC_QUAD* quad = splashes[static_cast<size_t>(i)];
+        const ZOR::ZS_COLOR alpha = splashAlpha(i);
+        if (alpha == 0) continue;
         if (hasBackColor) {
-            const ZOR::ZS_COLOR alpha = quad->vertices ? (quad->vertices[0].color & 0xFF000000u) : 0xFF000000u;
             ZOR::ZC_MESH& back = backColorSprite.mesh;
             for (int v = 0; v < back.vertexCount; ++v) back.vertices[v].color = (back.vertices[v].color & 0x00FFFFFFu) | alpha;
             backColorSprite.draw();
         }
         quad->draw();
     }
+}
+
+ZOR::ZS_COLOR gcLoaderScreen::splashAlpha(int index) const {
+    const ZOR::ZC_QUAD* quad = splashes[static_cast<size_t>(index)];
+    return quad->vertices ? (quad->vertices[0].color & 0xFF000000u) : 0xFF000000u;
 }
 
 bool gcLoaderScreen::isLoaded() {

@@ -42,6 +42,9 @@ public:
     // The worker has returned and its thread is joined; only then may the
     // main thread touch what it built.
     bool workerEnded();
+    // Asks a running worker to stop between its steps and waits for it; the
+    // screen's own pictures go through the repository the worker uses.
+    void stopWorker();
     // The worker's answer; meaningful once workerEnded.
     int workerResult() const { return mWorkerResult; }
 
@@ -65,9 +68,12 @@ private:
     void makeBackColor(ZOR::ZS_COLOR color);
     void addSplash(const pugi::xml_node& node);
     int splashCount() const { return static_cast<int>(splashes.size()); }
+    // The alpha byte of the splash's colour, in place (0xAA000000).
+    ZOR::ZS_COLOR splashAlpha(int index) const;
 
     ZCWindowManager* mWindows;
     ZOR::ZS_TEXTURE* mBackTexture = nullptr;
+    ZOR::ZS_COLOR mBackColor = 0;
     bool mWorkerEnded = false;
     int mWorkerResult = 0;
 };
