@@ -6,28 +6,20 @@
 #include "engine/scene/windows/window_confirm.h"
 #include "game/app/game.h"
 #include "game/app/localize_labels.h"
+#include "game/app/screens/game_finish.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/progress/purchase_wrapper.h"
 
 void gcGame::localizeLabels(ZOR::ZC_GUI_OBJECT* tree) { ::localizeLabels(tree); }
 
-void gcGame::hideTutorialStep() {
-    gcTutorialManager& tutorial = gcTutorialManager::instance();
-    // No tutorial has an empty name: the current step hides and none shows.
-    tutorial.showStep(std::string(), 0);
-    tutorial.currentTutorial.clear();
-    tutorial.currentStep = 0;
-}
+void gcGame::hideTutorialStep() { gcTutorialManager::instance().hideStep(); }
 
 void gcGame::showTutorialStep(int step) {
     gcTutorialManager& tutorial = gcTutorialManager::instance();
     tutorial.showStep(tutorial.currentTutorial, step);
 }
 
-void gcGame::showNextTutorialStep() {
-    gcTutorialManager& tutorial = gcTutorialManager::instance();
-    tutorial.showStep(tutorial.currentTutorial, tutorial.currentStep + 1);
-}
+void gcGame::showNextTutorialStep() { gcTutorialManager::instance().showNextStep(); }
 
 bool gcGame::hasWindow(const std::string& name) { return context->windowManager.findWindow(name) != nullptr; }
 
@@ -116,7 +108,11 @@ void gcGame::fadeTransition(Done done) {
     };
 }
 
-void gcGame::setLevelResult(const std::string& window, const gcLevelResult& result) { levelResults[window] = result; }
+void gcGame::setLevelResult(const std::string& window, const gcLevelResult& result) {
+    levelResults[window] = result;
+    if (auto* finish = dynamic_cast<gcWindow_GameFinish*>(context->windowManager.findWindow(window)))
+        finish->setResult(result);
+}
 
 void gcGame::playSound(const std::string& name) { context->soundLibrary.play(name); }
 

@@ -149,6 +149,27 @@ TEST_F(LoaderScreen, TheBackColourCoversTheScreenAndFollowsEachSplashsAlpha) {
     EXPECT_EQ(screen->backColorSprite.mesh.vertices[0].color & 0xFF000000u, alpha);
 }
 
+TEST_F(LoaderScreen, AnOpaqueSplashOnAnOpaqueBackColourHidesWhatLiesUnder) {
+    describe("back_color=\"255 14 21 38\"", {"splash/a.png", "splash/b.png"});
+    make();
+    const auto trianglesDrawn = [&] {
+        device->draws.clear();
+        screen->draw();
+        renderer.flush();
+        int triangles = 0;
+        for (const auto& draw : device->draws) triangles += draw.primitiveCount;
+        return triangles;
+    };
+    EXPECT_EQ(trianglesDrawn(), 4) << "the first splash and its back colour only";
+    ASSERT_NEAR(framesUntilNextSplash(), 120, 1);
+    for (int frame = 0; frame < 4; ++frame) screen->update();
+    ASSERT_LT(splashColor(0) >> 24, 0xFFu);
+    EXPECT_EQ(trianglesDrawn(), 14) << "while it fades: the screen, both splashes and their back colours";
+    for (int frame = 0; frame < 12; ++frame) screen->update();
+    ASSERT_EQ(splashColor(0) >> 24, 0u);
+    EXPECT_EQ(trianglesDrawn(), 4) << "the faded splash is gone, the second covers the rest";
+}
+
 TEST_F(LoaderScreen, WithoutADescriptionItWaitsOnlyForTheLoaderAndTheTransition) {
     make();
     EXPECT_TRUE(screen->splashes.empty());

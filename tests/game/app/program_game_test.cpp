@@ -103,6 +103,7 @@ TEST_F(ProgramGame, AFailedLoaderEndsWith108NamesTheStepAndLeavesThePlayersAlone
     };
     const Case cases[] = {
         {"trophies", [](ProgramGame* t) { fs::remove(t->resources("data/share/main/other/trophies.xml")); }},
+        {"fonts", [](ProgramGame* t) { fs::remove(t->resources("data/share/font/fonts.xml")); }},
         {"cursor", [](ProgramGame* t) { fs::remove(t->resources("data/share/main/other/gCursor.xml")); }},
         {"purchase overlay",
          [](ProgramGame* t) {

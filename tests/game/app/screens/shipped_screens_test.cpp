@@ -7,10 +7,16 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine_globals.h"
+#include "engine/core/platform/input.h"
+#include "engine/core/render/recording_device.h"
+#include "engine/core/render/renderer.h"
+#include "engine/scene/gui/button5.h"
+#include "engine/scene/gui/gui_container.h"
 #include "engine/core/resources/file_system.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/resources/resource_item.h"
@@ -156,6 +162,60 @@ TEST_F(ShippedScreens, EveryTextIsAKeyOfTheStringsAndEveryPictureIsThere)
     }
     for (const char* key : {"title_txt_hello", "title_txt_hello_profile", "title_txt_profile_change"})
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+}
+
+// Every button of the menus' windows takes a click at its centre: nothing
+// drawn with it (a panel behind it, a label on it) answers first.
+TEST_F(ShippedScreens, EveryButtonTakesAClickAtItsCentre)
+{
+    // Buttons measure themselves by their pictures: a renderer that records
+    // gives them their real sizes.
+    ZOR::ZC_RENDERER renderer;
+    ASSERT_EQ(renderer.init(std::make_unique<ZOR::ZC_RECORDING_DEVICE>()), 1);
+    gRenderer = &renderer;
+    ZOR::ZC_INPUT input;
+    gInput = &input;
+    gMousePos = &input.mouse;
+    gFrameDelta = 0.1f;
+    for (ZCWindow* shown : context->windowManager.loaded) {
+        std::vector<ZOR::ZC_GUI_BUTTON5*> buttons;
+        std::vector<ZOR::ZC_GUI_OBJECT*> pending(shown->gui->root->children);
+        while (!pending.empty()) {
+            ZOR::ZC_GUI_OBJECT* object = pending.back();
+            pending.pop_back();
+            if (auto* button = dynamic_cast<ZOR::ZC_GUI_BUTTON5*>(object))
+                buttons.push_back(button);
+            pending.insert(pending.end(), object->children.begin(), object->children.end());
+        }
+        if (buttons.empty())
+            continue;
+        shown->loadResources();
+        shown->windowTransform->copyFrom(shown->shownAt);
+        for (ZOR::ZC_GUI_BUTTON5* button : buttons) {
+            if (!button->enabled || button->state == ZOR::ZC_GUI_BUTTON5::DISABLED)
+                continue;
+            ZOR::ZS_TRANSFORM3 world;
+            button->transform->world(world);
+            input.advanceFrame();
+            input.moveMouse(int(world.positionX), int(world.positionY));
+            // The first move may be the hover leave of the button before.
+            shown->gui->root->dispatchMouseMove();
+            shown->gui->root->dispatchMouseMove();
+            input.advanceFrame();
+            input.keyDown(1);
+            shown->gui->root->dispatchMouseDown();
+            input.advanceFrame();
+            input.keyUp(1);
+            ZOR::ZS_GUI_EVENT* record = shown->gui->root->dispatchMouseUp();
+            ASSERT_NE(record, nullptr) << shown->name << " button " << button->event.id;
+            EXPECT_EQ(record->id, button->event.id) << shown->name;
+            EXPECT_EQ(record->code, ZOR::GUI_EVENT_CLICK) << shown->name;
+        }
+        shown->unloadResources();
+    }
+    gInput = nullptr;
+    gMousePos = nullptr;
+    gRenderer = nullptr;
 }
 
 }  // namespace

@@ -330,3 +330,31 @@ TEST_F(TitleScreens, WithoutTheExtraFontNoLineIsDrawn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TitleScreens, DebugClickOk)
+{
+    manager.open("Title", 1);
+    frames(1);
+    title->onGuiEvent(gcWindow_Title::ID_PLAY);
+    frames(5);
+    entry->line->setText(u"Zoe");
+    ZOR::ZS_TRANSFORM3 world;
+    entry->okButton->transform->world(world);
+    for (int i = 0; i < 2; ++i) {
+        moveTo(int(world.positionX), int(world.positionY));
+        manager.onMouseMove();
+        frames(3);
+        printf("before press: state %d focus %d\n", entry->okButton->state, entry->okButton->focus);
+        press(1);
+        manager.onMouseDown(1);
+        printf("after press: state %d focus %d\n", entry->okButton->state, entry->okButton->focus);
+        release(1);
+        manager.onMouseUp(1);
+        printf("after release: state %d open %d\n", entry->okButton->state, isOpen("Players_EditBox"));
+        frames(3);
+    }
+}
+
+}  // namespace

@@ -78,12 +78,14 @@ protected:
         for (int c = 0; c < 5; ++c) cells.push_back({c, r});
         return cells;
     }
-    // What gameplay does when the level is won.
-    void win()
+    // What gameplay does when the level is won: the result goes to the
+    // window through the game object.
+    void win(int errors = 0)
     {
         auto* finish = dynamic_cast<gcWindow_GameFinish*>(context->windowManager.findWindow("Tutorial_Finish"));
         ASSERT_NE(finish, nullptr);
-        finish->setResult({30.0f, 0, 0, 5});
+        game->setLevelResult("Tutorial_Finish", {30.0f, errors, 0, 5});
+        EXPECT_EQ(finish->levelResult.errors, errors);
         context->eventHub.post(ZOR::EV_FINISH_WINDOW_OPENED);
         context->windowManager.openQueued("Tutorial_Finish");
         frames(40);
@@ -123,7 +125,9 @@ TEST_F(TutorialGame, TheLessonsArePlayedToTheirFinishAndTheLastLeadsToTheTutoria
     clickStep(1);
     opened(ZOR::EV_OPEN_COMMAND_CORRECT, row(2));
     EXPECT_EQ(showing(), "Tut2_03");
-    win();
+    win(1);
+    EXPECT_EQ(context->windowManager.findWindow("Tutorial_Finish")->gui->root->findChild(22)->visible, true)
+        << "two stars for one error";
     context->windowManager.findOpenWindow("Tutorial_Finish")->onGuiEvent(gcWindow_GameFinish::ID_NEXT);
     frames(20);
 
