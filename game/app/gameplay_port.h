@@ -16,6 +16,8 @@ public:
     virtual bool isFinished() const = 0;
     // Opened picture cells over all picture cells of the board.
     virtual float completion() const = 0;
+    // A hint refill bought now would give the level more hints.
+    virtual bool isHintRefillAvailable() const { return false; }
 
     // The tokens after "gameplay".
     virtual void command(const std::vector<std::string>& tokens) = 0;

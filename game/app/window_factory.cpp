@@ -7,6 +7,7 @@
 #include "engine/scene/windows/window_simple.h"
 #include "game/app/screens/level_window_types.h"
 #include "game/app/screens/menu_window_types.h"
+#include "game/app/screens/side_window_types.h"
 
 namespace {
 
@@ -28,10 +29,18 @@ struct FactoryRow {
 // In the order of comparison. Rows whose screens come later make a simple
 // window until their classes take their place here.
 const FactoryRow kRows[] = {
-    {windowTypeOptions, makeSimple},  {windowTypeSidebar, createSidebarWindow}, {windowTypeEditbox, makeEditbox},
-    {windowTypeLevel, createLevelWindow}, {windowTypeHelp, makeSimple},    {windowTypeTrophy, makeSimple},
-    {windowTypeSimple, makeSimple},   {windowTypeTrophyGet, makeSimple}, {windowTypeSunime, makeSimple},
-    {windowTypeShop, makeSimple},     {windowTypeHealth, makeSimple},  {windowTypeOfferwall, makeSimple},
+    {windowTypeOptions, createOptionsWindow},
+    {windowTypeSidebar, createSidebarWindow},
+    {windowTypeEditbox, makeEditbox},
+    {windowTypeLevel, createLevelWindow},
+    {windowTypeHelp, createHelpWindow},
+    {windowTypeTrophy, createTrophyWindow},
+    {windowTypeSimple, makeSimple},
+    {windowTypeTrophyGet, createTrophyGetWindow},
+    {windowTypeSunime, createMoneyBarWindow},
+    {windowTypeShop, createShopWindow},
+    {windowTypeHealth, createHealthBarWindow},
+    {windowTypeOfferwall, createOfferwallWindow},
 };
 
 // The screens that register their own types; until one does, the window
