@@ -19,12 +19,6 @@ const char* const kLevelBars[] = {"Sumie", "Stars", "Heart", "Sidebar"};
 
 }  // namespace
 
-gcWindow_Level::~gcWindow_Level()
-{
-    if (pages && pages->delegate == this)
-        pages->delegate = nullptr;
-}
-
 void gcWindow_Level::onSettings(const pugi::xml_node& element) { settings.loadXml(element); }
 
 void gcWindow_Level::onShowBegin()

@@ -12,9 +12,6 @@ class ZCPages;
 
 class gcWindow_Level : public ZCWindow, public ZIPagesDelegate {
 public:
-    // The grid may still be lent to the window's list: it is the pack's.
-    ~gcWindow_Level() override;
-
     void onSettings(const pugi::xml_node& element) override;
     void onShowBegin() override;
     void onShown() override;
@@ -28,7 +25,9 @@ public:
 
     ZCPropertyMap settings;
     std::string chosenLevel;
-    ZCPages* pages = nullptr;  // the current pack's, while shown
+    // The current pack's, while shown. At exit the packs may go first: the
+    // window never touches the grid once it is gone itself.
+    ZCPages* pages = nullptr;
 
 private:
     static void fadeCovered(void* self);

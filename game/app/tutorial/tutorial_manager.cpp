@@ -1,5 +1,7 @@
 #include "game/app/tutorial/tutorial_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/text/conversions.h"
 #include "engine/scene/windows/window_manager.h"
 #include "game/app/screens/screen_host.h"
@@ -53,8 +55,13 @@ bool gcTutorialManager::build(ZCPackManager* packs, ZCWindowManager* windowManag
 }
 
 void gcTutorialManager::hideCurrentWindow() {
-    if (currentWindow && windows && windows->findOpenWindow(currentWindow->name) == currentWindow)
-        currentWindow->hide(1);
+    if (currentWindow && windows) {
+        if (windows->findOpenWindow(currentWindow->name) == currentWindow) currentWindow->hide(1);
+        // A step still waiting in the open queue would show after its level.
+        auto& queue = windows->queue;
+        const auto waiting = std::find(queue.begin(), queue.end(), currentWindow);
+        if (waiting != queue.end() && waiting != queue.begin()) queue.erase(waiting);
+    }
     currentWindow = nullptr;
 }
 

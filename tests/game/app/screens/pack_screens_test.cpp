@@ -522,6 +522,15 @@ TEST_F(PackScreens, WindowsGoingAtExitLeaveThePacksAndTheirGridsWhole)
     manager.clear();
     EXPECT_EQ(pack.levels.items.size(), 2u);
     EXPECT_EQ(context().packManager.packList(0).size(), 1u);
+
+    // At exit the packs go before the windows: neither list touches them then.
+    loadScreens();
+    manager.open("Packs", 1);
+    manager.open("Levels", 1);
+    frames(1);
+    context().packManager.currentPack = nullptr;
+    context().packManager.groups.clear();
+    manager.clear();
 }
 
 }  // namespace

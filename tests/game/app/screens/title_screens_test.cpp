@@ -172,6 +172,50 @@ TEST_F(TitleScreens, TheGreetingFollowsTheCurrentPlayerAndDrawsTheNameAsItStands
     EXPECT_EQ(std::u16string(top->mediumFont.font->text.data()).substr(0, 22), u"Not you? Change player");
 }
 
+TEST_F(TitleScreens, ANameOrATranslationFromOutsideIsDrawnSafely)
+{
+    struct Case {
+        std::string name;
+        const char* greeting;  // the translation of "title_txt_hello_profile"
+    };
+    const Case cases[] = {
+        {std::string(200, 'W'), "Hello, %s!"},
+        {"\xE4\xB8\xAD%", "Hello, %s!"},  // a glyph the fonts lack
+        {"Ann", "%d %s %n %x"},          // conversions the one argument does not match
+    };
+    for (const Case& c : cases) {
+        context().stringTable.clear();
+        setStrings({{"title_txt_hello_profile", c.greeting}, {"title_txt_profile_change", "Change"}});
+        context().playerManager.current = addPlayer(c.name);
+        top->refresh();
+        top->loadResources();
+        EXPECT_EQ(top->playerName, utf8ToWide(c.name));
+        top->draw();  // neither reads past what it was given nor takes the name as a format
+    }
+}
+
+TEST_F(TitleScreens, MissingWindowsAndControlsMakeTheirActionsDoNothing)
+{
+    manager.clear();
+    auto* bare = loadAs<gcWindow_Players>("bare.xml", "<window _type=\"GG_WINDOW_PLAYERS\" _name=\"Players\"><GUI/></window>");
+    auto* lonely = loadAs<gcWindow_Title>("lonely.xml", "<window _type=\"GG_WINDOW_TITLE\" _name=\"Title\"><GUI/></window>");
+    ASSERT_TRUE(bare && lonely);
+    addPlayer("Ann");
+    manager.open("Players", 1);
+    for (int id : {gcWindow_Players::ID_NEW, gcWindow_Players::ID_DELETE, gcWindow_Players::ID_CHOOSE})
+        bare->onGuiEvent(id);
+    for (int id : {gcWindow_Title::ID_PLAY, gcWindow_Title::ID_OPTIONS, gcWindow_Title::ID_EXIT})
+        lonely->onGuiEvent(id);  // no edit box, options or exit question: nothing opens
+    frames(2);
+    EXPECT_EQ(context().playerManager.current, nullptr);
+    EXPECT_EQ(host.saves, 0);
+    EXPECT_TRUE(appState.running);
+    // A window of another kind where the edit box should be is no edit box.
+    loadSimple("Players_EditBox");
+    lonely->onGuiEvent(gcWindow_Title::ID_PLAY);
+    EXPECT_FALSE(isOpen("Players_EditBox"));
+}
+
 TEST_F(TitleScreens, TheLinkLightsInsideItsTruncatedBoundsOnly)
 {
     manager.open("Title", 1);
@@ -331,30 +375,3 @@ TEST_F(TitleScreens, WithoutTheExtraFontNoLineIsDrawn)
 
 }  // namespace
 
-namespace {
-
-TEST_F(TitleScreens, DebugClickOk)
-{
-    manager.open("Title", 1);
-    frames(1);
-    title->onGuiEvent(gcWindow_Title::ID_PLAY);
-    frames(5);
-    entry->line->setText(u"Zoe");
-    ZOR::ZS_TRANSFORM3 world;
-    entry->okButton->transform->world(world);
-    for (int i = 0; i < 2; ++i) {
-        moveTo(int(world.positionX), int(world.positionY));
-        manager.onMouseMove();
-        frames(3);
-        printf("before press: state %d focus %d\n", entry->okButton->state, entry->okButton->focus);
-        press(1);
-        manager.onMouseDown(1);
-        printf("after press: state %d focus %d\n", entry->okButton->state, entry->okButton->focus);
-        release(1);
-        manager.onMouseUp(1);
-        printf("after release: state %d open %d\n", entry->okButton->state, isOpen("Players_EditBox"));
-        frames(3);
-    }
-}
-
-}  // namespace

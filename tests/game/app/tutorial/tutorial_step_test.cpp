@@ -283,6 +283,16 @@ TEST_F(TutorialSteps, AStepInTheStackWaitsBehindQueuedWindows)
     manager->findWindow("Queued")->hide(1);
     frames(2);
     EXPECT_TRUE(showing(0));
+
+    // Left while still waiting (the level closed): it never shows.
+    gcTutorialManager::instance().hideStep();
+    frames(2);
+    manager->openQueued("Queued");
+    gcTutorialManager::instance().showStep("T", 0);
+    gcTutorialManager::instance().hideStep();
+    manager->findWindow("Queued")->hide(1);
+    frames(4);
+    EXPECT_EQ(manager->findOpenWindow("T_step0"), nullptr);
 }
 
 TEST_F(TutorialSteps, AStepLeavesTheHubWhenItHidesAndWhenItIsDestroyedWhileShown)
