@@ -12,6 +12,7 @@ public:
     bool isInputBlocked() const override { return level_->inputBlocked; }
     bool isFinished() const override { return level_->finished; }
     float completion() const override { return level_->process.completion(); }
+    bool isHintRefillAvailable() const override { return level_->isHintRefillAvailable(); }
     void command(const std::vector<std::string>& tokens) override {
         level_->command(gcGameplay::Tokens(tokens.begin(), tokens.end()));
     }
