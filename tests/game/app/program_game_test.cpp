@@ -77,9 +77,11 @@ public:
     std::string root_;
 };
 
+// Runs long enough for the splashes and the hand-over on a slow machine (the
+// sanitizer builds run several times slower).
 TEST_F(ProgramGame, ASigtermEndsWith148AndSavesTheProfilesItRead) {
     std::ofstream(saveFolder() + "players.xml", std::ios::binary) << kProfiles;
-    const ProgramResult result = run(7.0);
+    const ProgramResult result = run(10.0);
     EXPECT_EQ(result.status, 148) << result.err;
     const std::string saved = read(saveFolder() + "players.xml");
     EXPECT_NE(saved.find("name=\"Ann\""), std::string::npos) << saved;
@@ -129,7 +131,7 @@ TEST_F(ProgramGame, AFailedLoaderEndsWith108NamesTheStepAndLeavesThePlayersAlone
 TEST_F(ProgramGame, TheMusicStartsOnlyAfterTheSplashes) {
     const std::string wave = root_ + "/out.wav";
     std::ofstream(root_ + "/alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << wave << "\n";
-    const ProgramResult result = run(7.0, {"ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + root_ + "/alsoft.conf"});
+    const ProgramResult result = run(10.0, {"ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + root_ + "/alsoft.conf"});
     ASSERT_EQ(result.status, 148) << result.err;
     const std::string bytes = read(wave);
     ASSERT_GT(bytes.size(), 44u);
