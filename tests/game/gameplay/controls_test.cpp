@@ -1,7 +1,9 @@
 // The controls beside the board, as the shipped control files place them.
 #include <gtest/gtest.h>
 
-#include "engine/scene/gui/checkbox_interface.h"
+#include "engine/core/render/quad.h"
+#include "engine/core/render/texture.h"
+#include "engine/scene/gui/checkbox_ios.h"
 #include "game/gameplay/control_buttons.h"
 #include "game/gameplay/control_check_mode.h"
 #include "game/gameplay/control_hint.h"
@@ -42,6 +44,18 @@ protected:
         input->advanceFrame();
     }
     gcControlMap& map() { return gameplay->controls; }
+    // Whether a frame of the level draws with the texture.
+    bool drawn(const ZOR::ZS_TEXTURE* texture) {
+        EXPECT_NE(texture, nullptr);
+        if (texture == nullptr) return false;
+        EXPECT_EQ(renderer.beginFrame(), 1);
+        device->clearLog();
+        gameplay->draw();
+        renderer.endFrame();
+        for (const auto& draw : device->draws)
+            if (draw.texture == texture->deviceTexture) return true;
+        return false;
+    }
 };
 
 TEST_F(Controls, ALevelStartPutsTheSquareToolBackAtOnceAndUnblocksAll) {
@@ -128,6 +142,28 @@ TEST_F(Controls, AHintEarnedInALevelBegunWithNoneCanBeUsed) {
     pointAt(kHintX, kHintY);
     press();
     EXPECT_EQ(services.soundCount("hint"), 1);
+}
+
+TEST_F(Controls, WhatIsDrawnFollowsVisibilityAndTheCount) {
+    const ZOR::ZS_TEXTURE* hint = map().hint->button.mesh.texture;
+    const ZOR::ZS_TEXTURE* store = map().store->button->quad->texture;
+    const ZOR::ZS_TEXTURE* pause = map().pause->button->quad->texture;
+    const ZOR::ZS_TEXTURE* toggle = dynamic_cast<ZOR::ZC_GUI_CHECKBOX_IOS*>(map().checkMode->toggle)->trackQuad->texture;
+    EXPECT_TRUE(drawn(hint));
+    EXPECT_FALSE(drawn(store)) << "hints are left";
+
+    // The switch and the pause button show whatever their flag says.
+    for (const char* command : {"control::hint::visible::false", "control::check_mode::visible::false",
+                                "control::pause::visible::false"})
+        gameplay->commandString(command);
+    EXPECT_FALSE(drawn(hint));
+    EXPECT_TRUE(drawn(toggle));
+    EXPECT_TRUE(drawn(pause));
+
+    gameplay->commandString("control::hint::visible::true");
+    map().setHintCount(0);
+    EXPECT_FALSE(drawn(hint));
+    EXPECT_TRUE(drawn(store));
 }
 
 TEST_F(Controls, TheCountPicksItsPictureFromTheStrip) {
