@@ -2,7 +2,11 @@
 // the screens, levels won and lost, and what survives a restart.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <vector>
+
+#include <pugixml.hpp>
 #include <string>
 
 #include "tests/game/app/e2e/e2e_checks.h"
@@ -56,6 +60,27 @@ TEST(EndToEnd, AScriptLineNotUnderstoodIsReportedWithItsNumberAndTheRunCloses) {
     EXPECT_FALSE(run.done);
 }
 
+struct Cell {
+    int row;
+    int column;
+};
+
+// The picture cells of a shipped level, row by row.
+std::vector<Cell> pictureCells(const std::string& level) {
+    pugi::xml_document document;
+    document.load_file((std::string(NONOGRAM_SOURCE_DIR) + "/Resources/" + level).c_str());
+    pugi::xml_node root = document.document_element();
+    int columns = 0, rows = 0;
+    std::sscanf(root.child("settings").attribute("grid").value(), "%d %d", &columns, &rows);
+    std::vector<Cell> cells;
+    int index = 0;
+    for (pugi::xml_node e : root.child("gElements").children("e")) {
+        if (std::string(e.attribute("type").value()) == "100") cells.push_back({index / columns, index % columns});
+        ++index;
+    }
+    return cells;
+}
+
 bool startsWithByteOrderMark(const std::string& bytes) { return bytes.rfind("\xEF\xBB\xBF", 0) == 0; }
 
 // One player's first day and three restarts of the game on the same save
@@ -64,26 +89,87 @@ class EndToEndRuns : public ::testing::Test {
 protected:
     static std::string runA() {
         const std::string folder = freshRunFolder("A");
-        lastA = runScript(folder,
-                          "wait-mode 1 60\n"
-                          "wait-open Title\n"
-                          "expect-open Title_Top\n"
-                          "shot a01-title.png\n"
-                          "click Title 1\n"
-                          "wait-open Players_EditBox\n"
-                          "shot a02-name.png\n"
-                          "type Ann\n"
-                          // The OK button follows the text when the pointer is released.
-                          "click Players_EditBox 2\n"
-                          "shot a03-typed.png\n"
-                          "click Players_EditBox 3\n"
-                          "wait-closed Players_EditBox\n"
-                          "wait-open Packs\n"
-                          "expect-open Sidebar\n"
-                          "expect-not-open Title\n"
-                          "shot a04-packs.png\n"
-                          "close\n",
-                          homeOf(folder));
+        std::string script =
+            "wait-mode 1 60\n"
+            "wait-open Title\n"
+            "expect-open Title_Top\n"
+            "shot a01-title.png\n"
+            "click Title 1\n"
+            "wait-open Players_EditBox\n"
+            "shot a02-name.png\n"
+            "type Ann\n"
+            // The OK button follows the text when the pointer is released.
+            "click Players_EditBox 2\n"
+            "shot a03-typed.png\n"
+            "click Players_EditBox 3\n"
+            "wait-closed Players_EditBox\n"
+            "wait-open Packs\n"
+            "expect-open Sidebar\n"
+            "expect-not-open Title\n"
+            "wait-closed Fade_Transition\n"
+            "shot a04-packs.png\n"
+            "click-item Packs 0\n"
+            "wait-open Levels\n"
+            "shot a05-levels.png\n"
+            "click-item Levels 0\n"
+            "wait-open GP_Tutorial_Question\n"
+            "shot a06-question.png\n"
+            "click GP_Tutorial_Question 4\n"
+            "wait-open GP_Start\n"
+            "shot a07-start.png\n"
+            "click GP_Start 1\n"
+            "wait-closed GP_Start\n"
+            "shot a08-board.png\n";
+        // Level 1 without an error: every picture cell, once.
+        for (const Cell& cell : pictureCells("pack01/001.xml"))
+            script += "click-cell " + std::to_string(cell.row) + " " + std::to_string(cell.column) + "\n";
+        script +=
+            // The best time under a minute earns a trophy; its pop-up comes first.
+            "wait-open Trophy_Get 20\n"
+            "shot a09-trophy.png\n"
+            "click Trophy_Get 1\n"
+            "wait-closed Trophy_Get\n"
+            "wait-open GP_Finish 20\n"
+            "shot a09-finish.png\n"
+            "click GP_Finish 3\n"
+            "wait-open Levels\n"
+            "wait-closed Fade_Transition\n"
+            // The side bar's back: from the levels to the packs, then to the title.
+            "click Sidebar 5\n"
+            "wait-open Packs\n"
+            "wait-closed Levels\n"
+            "click Sidebar 5\n"
+            "wait-open Title\n"
+            "wait-closed Fade_Transition\n"
+            // The greeting's link: Bob is made, then deleted through the confirmation.
+            "click Title_Top 1\n"
+            "wait-open Players\n"
+            "shot a10-players.png\n"
+            "click Players 5\n"
+            "wait-open Players_EditBox\n"
+            "type Bob\n"
+            "click Players_EditBox 2\n"
+            "click Players_EditBox 3\n"
+            "wait-closed Players_EditBox\n"
+            "click Players 6\n"
+            "wait-open Players_Confirm_Del\n"
+            "shot a11-delete.png\n"
+            "click Players_Confirm_Del 3\n"
+            "wait-closed Players_Confirm_Del\n"
+            "click Players 8\n"
+            "wait-closed Players\n"
+            "wait-open Title\n"
+            // Exit: no, then yes.
+            "click Title 3\n"
+            "wait-open Confirm_Exit\n"
+            "shot a12-exit.png\n"
+            "click Confirm_Exit 4\n"
+            "wait-closed Confirm_Exit\n"
+            "expect-open Title\n"
+            "click Title 3\n"
+            "wait-open Confirm_Exit\n"
+            "click Confirm_Exit 3\n";
+        lastA = runScript(folder, script, homeOf(folder));
         return folder;
     }
     static ScriptRun lastA;
@@ -97,7 +183,9 @@ TEST_F(EndToEndRuns, AThroughD) {
     {
         SCOPED_TRACE("run A");
         expectPlayedThrough(lastA);
-        for (const char* shot : {"a01-title.png", "a02-name.png", "a03-typed.png", "a04-packs.png"})
+        for (const char* shot : {"a01-title.png", "a02-name.png", "a03-typed.png", "a04-packs.png", "a05-levels.png",
+                                 "a06-question.png", "a07-start.png", "a08-board.png", "a09-trophy.png", "a09-finish.png",
+                                 "a10-players.png", "a11-delete.png", "a12-exit.png"})
             expectScreenShot(lastA, shot);
     }
     const std::string saves = saveFolderOf(homeOf(a));
@@ -106,6 +194,18 @@ TEST_F(EndToEndRuns, AThroughD) {
     EXPECT_TRUE(startsWithByteOrderMark(players));
     EXPECT_NE(players.find("<Players current=\"Ann\">"), std::string::npos) << players;
     EXPECT_NE(players.find("<player name=\"Ann\""), std::string::npos) << players;
+    EXPECT_EQ(players.find("<player name=\"Bob\""), std::string::npos) << "Bob was not deleted";
+    auto levelRecord = [&](const std::string& name) {
+        const size_t at = players.find("<level name=\"" + name + "\">");
+        return at == std::string::npos ? std::string() : players.substr(at, players.find("</level>", at) - at);
+    };
+    EXPECT_NE(levelRecord("pack01.001").find("<param key=\"stars\" value=\"3\" />"), std::string::npos)
+        << levelRecord("pack01.001");
+    EXPECT_NE(levelRecord("pack01.002").find("<param key=\"is_open\" value=\"1\" />"), std::string::npos)
+        << levelRecord("pack01.002");
+    // No money at the start; the win pays one per picture cell and ten more
+    // for its bonus cell, and the best time under a minute earns 100.
+    EXPECT_NE(players.find("<param key=\"money\" value=\"126\" />"), std::string::npos) << players;
 
     // B: the same folder again: play goes straight to the packs.
     {
@@ -117,14 +217,26 @@ TEST_F(EndToEndRuns, AThroughD) {
                                       "click Title 1\n"
                                       "wait-open Packs\n"
                                       "expect-not-open Players_EditBox\n"
+                                      "wait-closed Fade_Transition\n"
                                       "shot b01-packs.png\n"
+                                      "click-item Packs 0\n"
+                                      "wait-open Levels\n"
+                                      "click-item Levels 1\n"
+                                      "wait-open GP_Start\n"
+                                      "expect-not-open GP_Tutorial_Question\n"
+                                      "shot b02-start.png\n"
                                       "close\n",
                                       homeOf(a));
         expectPlayedThrough(b);
         expectScreenShot(b, "b01-packs.png");
+        expectScreenShot(b, "b02-start.png");
         EXPECT_EQ(b.program.out.find("script: opened Players_EditBox"), std::string::npos) << describe(b);
+        // The close saved what A left: the same stars, hearts and money.
         const std::string after = readFile(saves + "/players.xml");
         EXPECT_NE(after.find("<Players current=\"Ann\">"), std::string::npos) << after;
+        for (const char* kept : {"<param key=\"stars\" value=\"3\" />", "<param key=\"money\" value=\"126\" />",
+                                 "count=\"5\" countdown=\"0\""})
+            EXPECT_NE(after.find(kept), std::string::npos) << kept << " lost: " << after;
     }
 
     // C: players.xml cut in half: it is kept aside as it was, and the game
