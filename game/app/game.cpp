@@ -166,7 +166,7 @@ bool gcGame::setup() {
     if (!context->windowManager.loadWindowList(edition().getText("scenes"))) return failStep("windows");
     if (stopRequested()) return failStep("stopped");
     if (!loadPurchaseOverlay()) return failStep("purchase overlay");
-    if (gameplay) gameplay->loadFiles();
+    if (gameplay && !gameplay->loadFiles()) return failStep("gameplay controls");
     return !stopRequested() || failStep("stopped");
 }
 

@@ -27,10 +27,11 @@ public:
     void close() override { level_->close(); }
     void resume() override { level_->resume(); }
     void offerSecondChance() override { level_->offerSecondChance(); }
-    void loadFiles() override {
+    bool loadFiles() override {
         level_->loadSettings();
-        level_->loadControls();
+        const bool controls = level_->loadControls();
         level_->loadEffects();
+        return controls;
     }
 
 private:

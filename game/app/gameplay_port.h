@@ -34,6 +34,7 @@ public:
     virtual void close() = 0;
     virtual void resume() = 0;
     virtual void offerSecondChance() = 0;
-    // The settings, the controls and the effects of the gameplay file.
-    virtual void loadFiles() = 0;
+    // The settings, the controls and the effects of the gameplay file; false
+    // when the controls could not be loaded, which fails the set-up.
+    virtual bool loadFiles() = 0;
 };

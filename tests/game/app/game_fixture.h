@@ -44,7 +44,7 @@ struct FakeGameplay : gcGameplayPort {
         ++resumes;
     }
     void offerSecondChance() override { ++secondChanceOffers; }
-    void loadFiles() override {}
+    bool loadFiles() override { return true; }
 
     bool active = false, paused = false, finished = false, loads = true;
     float done = 0.0f;

@@ -107,6 +107,8 @@ TEST_F(ProgramGame, AFailedLoaderEndsWith108NamesTheStepAndLeavesThePlayersAlone
         {"trophies", [](ProgramGame* t) { fs::remove(t->resources("data/share/main/other/trophies.xml")); }},
         {"fonts", [](ProgramGame* t) { fs::remove(t->resources("data/share/font/fonts.xml")); }},
         {"cursor", [](ProgramGame* t) { fs::remove(t->resources("data/share/main/other/gCursor.xml")); }},
+        {"gameplay controls",
+         [](ProgramGame* t) { t->replace("data/share/gameplay/pause_button.xml", "<BUTTON5 ", "<NOBUTTON "); }},
         {"purchase overlay",
          [](ProgramGame* t) {
              t->replace("data/game.xml", "value=\"pc\"", "value=\"pc_store\"");
