@@ -10,7 +10,7 @@ BUILD=${1:-build}
 PROGRAM=$(cd "$BUILD" && pwd)/nonogram
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null NONOGRAM_SHOT_DIR="$WORK"
 
 # run NAME HOME SCRIPT: plays the script; prints the seconds until "Title"
 # opened and the processor seconds the run used.
