@@ -77,13 +77,12 @@ TEST(ContentWindows, EveryListedWindowIsShippedWithAKnownTypeTheTypeItsNameNeeds
     }
 }
 
-// The game's windows whose screens and files are still being built: the code
-// may open one of them before its file is listed. A name outside this list
-// must be listed; each leaves the list once every screen is in.
+// Windows the code opens only when they exist, which the shipped edition
+// leaves out. Every other name the code opens must be listed.
 const std::set<std::string> kScreensToCome = {
-    "Confirm_Restart_Finish", "Confirm_SecondChance", "Confirm_SecondChanceBuy", "Credits", "FeedBack_Heart",
-    "GP_FeedBack_Reset", "Heart", "Help", "Help_Gameplay", "Help_Solving", "Help_TipsTricks", "Offerwall",
-    "Options", "Shop", "Stars", "Sumie", "Trophy", "Trophy_Get", "Trophy_Title", "confirm_restart_health_is_empty",
+    // The second chance is offered only where the edition sells it, and the
+    // stars bar is one of the level screens the game closes when present.
+    "Confirm_SecondChance", "Confirm_SecondChanceBuy", "Stars",
 };
 
 TEST(ContentWindows, EveryWindowTheCodeOpensIsListedAndEveryListedOneIsOpened) {
