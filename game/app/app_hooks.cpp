@@ -138,6 +138,7 @@ int onAppFrame(intptr_t) {
 }
 
 int onLoadingFinished() {
+    settleFrameClock();
     ZCGameContext* c = context();
     gcGame* game = gcGame::fromContext();
     if (!c) return 1;

@@ -21,6 +21,9 @@ constexpr uint32_t kSettleMs = 1000;
 long gFrames = 0;
 double gGameSeconds = 0.0;
 uint32_t gFirstFrameMs = 0;
+uint32_t gSettleFromMs = 0;  // gaps count from a second after this
+bool gInGame = false;        // past the hand-over from loading
+long gGameHitches = 0;
 uint32_t gLastFrameMs = 0;
 uint32_t gLongestGapMs = 0;
 long gHitches = 0;
@@ -42,6 +45,7 @@ void countFrameForClock(float frameDelta) {
     // The first frame's delta covers start-up, not play: the clocks start there.
     if (gFrames == 0) {
         gFirstFrameMs = now;
+        gSettleFromMs = now;
         gFirstFrameCpu = processorSeconds();
     } else {
         gGameSeconds += frameDelta;
@@ -53,13 +57,18 @@ void countFrameForClock(float frameDelta) {
         const double gapSeconds = static_cast<double>(gap) / 1000.0;
         if (bound > 0.0f && frameDelta >= bound * 0.999f && gapSeconds > frameDelta)
             gStalledSeconds += gapSeconds - frameDelta;
-        if (now - gFirstFrameMs > kSettleMs) {
+        if (now - gSettleFromMs > kSettleMs) {
             if (gap > gLongestGapMs) gLongestGapMs = gap;
-            if (gap > kHitchMs) ++gHitches;
+            if (gap > kHitchMs) ++(gInGame ? gGameHitches : gHitches);
         }
     }
     gLastFrameMs = now;
     ++gFrames;
+}
+
+void settleFrameClock() {
+    gSettleFromMs = plat::ticksMs();
+    gInGame = true;
 }
 
 void reportFrameClock() {
@@ -69,8 +78,9 @@ void reportFrameClock() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf(
-        "clock: frames=%ld game=%.3f real=%.3f longest_gap_ms=%u hitches=%ld cpu=%.3f peak_rss_kb=%ld stalled=%.3f\n",
+        "clock: frames=%ld game=%.3f real=%.3f longest_gap_ms=%u hitches=%ld cpu=%.3f peak_rss_kb=%ld stalled=%.3f "
+        "game_hitches=%ld\n",
         gFrames, gGameSeconds, realSeconds, gLongestGapMs, gHitches, processorSeconds() - gFirstFrameCpu,
-        usage.ru_maxrss, gStalledSeconds);
+        usage.ru_maxrss, gStalledSeconds, gGameHitches);
     std::fflush(stdout);
 }

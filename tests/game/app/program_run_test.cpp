@@ -18,15 +18,21 @@ struct ClockReport {
     double game = 0.0;
     double real = 0.0;
     unsigned longestGapMs = 0;
-    long hitches = 0;  // gaps over 25 ms after the first second
+    long hitches = 0;  // gaps over 25 ms on the loading screen, after the first second
     double stalled = 0.0;  // seconds of stalls beyond the 1/30 s bound of a delta
     double wall = 0.0;     // the whole run, start-up included
+    long gameHitches = 0;  // the same after the hand-over to the game's screens
 };
 
 // One run of about ten seconds; answers its report.
 ClockReport runOnce() {
     ClockReport report;
-    const ProgramResult run = runProgram(NONOGRAM_SOURCE_DIR, {"NONOGRAM_CLOCK_REPORT=1"}, 10.0);
+    // This run measures time, not memory: in a sanitizer build the leak check
+    // at exit stops every thread of the graphics and sound drivers, and its
+    // tracer has been seen to crash there, which says nothing of the clock.
+    // The other program runs keep the leak check.
+    const ProgramResult run =
+        runProgram(NONOGRAM_SOURCE_DIR, {"NONOGRAM_CLOCK_REPORT=1", "ASAN_OPTIONS=detect_leaks=0"}, 10.0);
     EXPECT_EQ(run.status, 148) << run.err;  // 100500, as Linux keeps it
     const char* line = std::strstr(run.out.c_str(), "clock: ");
     if (!line) {
@@ -37,17 +43,17 @@ ClockReport runOnce() {
     long rss = 0;
     EXPECT_EQ(std::sscanf(line,
                           "clock: frames=%ld game=%lf real=%lf longest_gap_ms=%u hitches=%ld cpu=%lf peak_rss_kb=%ld "
-                          "stalled=%lf",
+                          "stalled=%lf game_hitches=%ld",
                           &report.frames, &report.game, &report.real, &report.longestGapMs, &report.hitches, &cpu, &rss,
-                          &report.stalled),
-              8)
+                          &report.stalled, &report.gameHitches),
+              9)
         << line;
     report.wall = run.wallSeconds;
     std::printf(
         "game clock %.3f s over %.3f s of real time (%+.2f%%, with %.3f s of stalls beyond the delta bound), %ld "
-        "frames, longest gap %u ms, %ld gaps over 25 ms\n",
+        "frames, longest gap %u ms, %ld gaps over 25 ms on the loading screen, %ld on the game's screens\n",
         report.game, report.real, 100.0 * (report.game + report.stalled - report.real) / report.real, report.stalled,
-        report.frames, report.longestGapMs, report.hitches);
+        report.frames, report.longestGapMs, report.hitches, report.gameHitches);
     return report;
 }
 
