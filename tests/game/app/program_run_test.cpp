@@ -76,7 +76,11 @@ TEST(ProgramRun, EndsWith148OnSigtermAndItsClockFollowsRealTime) {
     EXPECT_GT(static_cast<double>(report.frames), 30.0 * report.real);
     EXPECT_LT(static_cast<double>(report.frames), 62.0 * report.real);
     EXPECT_TRUE(clockKeptTime(report)) << report.game << " + " << report.stalled << " against " << report.real;
+#ifndef __SANITIZE_THREAD__
+    // Under the thread checker every memory access costs several times over,
+    // so frames are late for that reason alone; there only the clock counts.
     EXPECT_LE(report.hitches, 2);
+#endif
 }
 
 TEST(ProgramRun, AWindowThatCannotBeMadeEndsWith108AndSaysWhy) {
