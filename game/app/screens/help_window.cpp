@@ -24,13 +24,7 @@ gcWindow_Help::~gcWindow_Help() { removeBorrowedBot(&pages); }
 
 void gcWindow_Help::onLoadXml(const pugi::xml_node& element)
 {
-    pugi::xml_node node = element.child("pages");
-    if (!node)
-        return;
-    pageNumberId = node.attribute("gui").as_int(0);
-    pages.mobile = ZCSettings::instance().isMobilePlatform();
-    pages.loadLayoutFile(node.attribute("file").value(), sideStrings(), ZCPages::ItemMaker());
-    addBorrowedBot(&pages);
+    pageNumberId = loadEmbeddedPages(this, pages, element);
 }
 
 void gcWindow_Help::onGuiLoaded(const pugi::xml_node&)

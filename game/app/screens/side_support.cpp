@@ -1,5 +1,11 @@
 #include "game/app/screens/side_support.h"
 
+#include <pugixml.hpp>
+
+#include "engine/scene/pages/pages.h"
+#include "engine/scene/windows/window.h"
+#include "game/progress/settings.h"
+
 #include "engine/core/text/conversions.h"
 #include "engine/core/text/localisation.h"
 #include "engine/scene/gui/wlabel.h"
@@ -111,4 +117,15 @@ void sideHide(ZCWindowManager* manager, const std::string& name, int immediately
 {
     if (ZCWindow* window = manager ? manager->findOpenWindow(name) : nullptr)
         window->hide(immediately);
+}
+
+int loadEmbeddedPages(ZCWindow* window, ZCPages& pages, const pugi::xml_node& element)
+{
+    pugi::xml_node node = element.child("pages");
+    if (!node)
+        return 0;
+    pages.mobile = ZCSettings::instance().isMobilePlatform();
+    pages.loadLayoutFile(node.attribute("file").value(), sideStrings(), ZCPages::ItemMaker());
+    window->addBorrowedBot(&pages);
+    return node.attribute("gui").as_int(0);
 }

@@ -22,6 +22,14 @@ ZCGameContext* sideContext();
 // The current profile, or null.
 gcPlayer* sidePlayer();
 const ZOR::ZC_STRING_TABLE* sideStrings();
+
+class ZCWindow;
+class ZCPages;
+namespace pugi { class xml_node; }
+// The grid a window embeds, from its "pages" element ("file" the layout,
+// "gui" the id of its page-number widget, answered): loaded with the side
+// screens' strings and lent to the window, which never deletes it.
+int loadEmbeddedPages(ZCWindow* window, ZCPages& pages, const pugi::xml_node& element);
 // The table's text for the key; the key itself without a table.
 ZOR::WString sideLocalised(const std::string& key);
 // The edition names an in-app catalogue.

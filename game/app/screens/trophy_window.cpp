@@ -88,13 +88,7 @@ gcWindow_Trophy::~gcWindow_Trophy() { removeBorrowedBot(&pages); }
 
 void gcWindow_Trophy::onLoadXml(const pugi::xml_node& element)
 {
-    pugi::xml_node node = element.child("pages");
-    if (!node)
-        return;
-    pageNumberId = node.attribute("gui").as_int(0);
-    pages.mobile = ZCSettings::instance().isMobilePlatform();
-    pages.loadLayoutFile(node.attribute("file").value(), sideStrings(), ZCPages::ItemMaker());
-    addBorrowedBot(&pages);
+    pageNumberId = loadEmbeddedPages(this, pages, element);
 }
 
 void gcWindow_Trophy::onGuiLoaded(const pugi::xml_node&)
