@@ -74,6 +74,7 @@ public:
     void showTutorials();
     void showScreenTitle(const std::string& screen);
     void leaveGameplay() override;
+    void returnToLevelList() override;
     void closeMenuBars();
     // The completion runs once the first open bar has hidden, at once when
     // none of them is open.

@@ -114,6 +114,12 @@ void gcGame::leaveGameplay() {
     for (const char* bar : {"Sumie", "Stars", "Heart"}) openIfExists(bar, 1);
 }
 
+void gcGame::returnToLevelList() {
+    const ZCPack* pack = context->packManager.currentPack;
+    if (pack != nullptr && pack->isTutorial()) showTutorials();
+    else showLevels(true);
+}
+
 void gcGame::closeMenuBars() {
     for (const char* window : {"Back", "Sumie", "Stars", "Heart", "Sidebar"}) hideIfOpen(window, 1);
 }

@@ -337,12 +337,12 @@ void gcGameplay::leave(bool restartLevel, bool toShop) {
 }
 
 void gcGameplay::goToLevels() {
-    if (services != nullptr) services->leaveGameplay();
+    if (services != nullptr) services->returnToLevelList();
 }
 
 void gcGameplay::goToShop() {
     if (services == nullptr) return;
-    services->leaveGameplay();
+    services->returnToLevelList();
     services->openWindow("Shop");
 }
 

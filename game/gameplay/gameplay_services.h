@@ -35,6 +35,9 @@ public:
     virtual void onTrophyUnlocked(const std::string& trophy) = 0;
     virtual void saveAll() = 0;
     virtual void leaveGameplay() = 0;
+    // Leaves the level for the list it was started from: the pack's levels,
+    // or the tutorials.
+    virtual void returnToLevelList() = 0;
     // Every label of a control's widget tree takes its localised text.
     virtual void localizeLabels(ZOR::ZC_GUI_OBJECT* tree) = 0;
 

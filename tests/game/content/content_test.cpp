@@ -325,7 +325,7 @@ TEST(ContentProfile, AFirstErrorlessWinEarnsATrophyAndPaysForAShopItem) {
     gcPlayer player;
     player.readXml(document.document_element());
 
-    // The first level's picture cells, each paid at the gameplay's rate.
+    // The first level's picture and bonus cells, each paid at the gameplay's rate.
     pugi::xml_document settings, level;
     ASSERT_TRUE(settings.load_file((resourcesFolder() + "/data/share/gameplay/settings.xml").c_str()));
     ASSERT_TRUE(level.load_file((resourcesFolder() + "/pack01/001.xml").c_str()));
@@ -333,7 +333,9 @@ TEST(ContentProfile, AFirstErrorlessWinEarnsATrophyAndPaysForAShopItem) {
     for (pugi::xpath_node cell : level.select_nodes("//gElements/*"))
         if (std::string(cell.node().attribute("type").value()) == "100") ++pictureCells;
     ASSERT_GT(pictureCells, 0);
-    const int win = pictureCells * settings.document_element().attribute("sunime_one").as_int();
+    const int bonusCells = level.document_element().child("settings").attribute("bonuses").as_int();
+    const int win = pictureCells * settings.document_element().attribute("sunime_one").as_int() +
+                    bonusCells * settings.document_element().attribute("sunime_bonus").as_int();
 
     // A first win of forty seconds, with no error and no hint, as the game
     // checks the trophies after it.
@@ -363,11 +365,18 @@ TEST(ContentProfile, AFirstErrorlessWinEarnsATrophyAndPaysForAShopItem) {
     }
     EXPECT_GT(bonus, 0) << "no trophy for a first errorless win";
 
-    pugi::xml_document store;
+    // Bought from the menus, where the game goes after the win: goods the
+    // shop sells only during a level do not count.
+    pugi::xml_document store, shopPages;
     ASSERT_TRUE(store.load_file((resourcesFolder() + "/data/share/main/other/store.xml").c_str()));
+    ASSERT_TRUE(shopPages.load_file((resourcesFolder() + "/data/share/windows/shop_pages.xml").c_str()));
     int cheapest = 1 << 30;
-    for (pugi::xml_node item : store.document_element().children("item"))
-        cheapest = std::min(cheapest, item.attribute("price").as_int());
+    for (pugi::xml_node item : store.document_element().children("item")) {
+        const pugi::xml_node page =
+            shopPages.document_element().find_child_by_attribute("item", "type", item.attribute("name").value());
+        if (page && !page.attribute("gameplayonly").as_bool())
+            cheapest = std::min(cheapest, item.attribute("price").as_int());
+    }
     const int money = player.statistic.getInt("money") + win + bonus;
     EXPECT_GE(money, cheapest) << "start " << player.statistic.getInt("money") << " + win " << win << " + trophies "
                                << bonus;

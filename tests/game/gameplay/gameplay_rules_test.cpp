@@ -246,7 +246,7 @@ TEST_F(GameplayRules, TheSecondChanceOffersItsAnswers) {
     services.answer(0);  // leave for the level list through the fade
     EXPECT_EQ(services.take(), "fade");
     services.fadeDone();
-    EXPECT_EQ(services.take(), "leave");
+    EXPECT_EQ(services.take(), "level_list");
 }
 
 TEST_F(GameplayRules, WithNoHeartLeftTheLossAsksOnlyWhereHeartsCount) {

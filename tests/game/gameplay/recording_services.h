@@ -15,6 +15,7 @@ public:
     void onTrophyUnlocked(const std::string& trophy) override { calls.push_back("trophy:" + trophy); }
     void saveAll() override { calls.push_back("save"); }
     void leaveGameplay() override { calls.push_back("leave"); }
+    void returnToLevelList() override { calls.push_back("level_list"); }
     void localizeLabels(ZOR::ZC_GUI_OBJECT*) override { calls.push_back("localize"); }
     void hideTutorialStep() override { calls.push_back("hide_step"); }
     void showTutorialStep(int step) override { calls.push_back("step:" + std::to_string(step)); }

@@ -81,6 +81,38 @@ std::vector<Cell> pictureCells(const std::string& level) {
     return cells;
 }
 
+// What a saved profile holds, read back from players.xml.
+struct SavedPlayer {
+    bool found = false;
+    int hearts = 0;
+    bool refilling = false;
+    double countdown = 0.0;
+    double musicVolume = 0.0;
+    bool passedTutorial = false;
+    int mistakes = 0;
+    int money = 0;
+};
+
+SavedPlayer savedPlayer(const std::string& players, const char* name) {
+    SavedPlayer saved;
+    pugi::xml_document document;
+    if (!document.load_string(players.c_str())) return saved;
+    const pugi::xml_node player = document.child("Players").find_child_by_attribute("player", "name", name);
+    if (!player) return saved;
+    saved.found = true;
+    const pugi::xml_node health = player.child("health");
+    saved.hearts = health.attribute("count").as_int();
+    saved.refilling = health.attribute("increment").as_bool();
+    saved.countdown = health.attribute("countdown").as_double();
+    saved.musicVolume = player.attribute("music_volume").as_double();
+    saved.passedTutorial = player.attribute("passed_tutorial").as_bool();
+    saved.mistakes =
+        player.child("playeritems").find_child_by_attribute("item", "name", "error").attribute("count").as_int();
+    saved.money =
+        player.child("statistic").find_child_by_attribute("param", "key", "money").attribute("value").as_int();
+    return saved;
+}
+
 bool startsWithByteOrderMark(const std::string& bytes) { return bytes.rfind("\xEF\xBB\xBF", 0) == 0; }
 
 // One player's first day and three restarts of the game on the same save
@@ -130,21 +162,59 @@ protected:
             "click Trophy_Get 1\n"
             "wait-closed Trophy_Get\n"
             "wait-open GP_Finish 20\n"
-            "shot a09-finish.png\n"
+            "shot a10-finish.png\n"
             "click GP_Finish 3\n"
             "wait-open Levels\n"
             "wait-closed Fade_Transition\n"
-            // The side bar's back: from the levels to the packs, then to the title.
-            "click Sidebar 5\n"
-            "wait-open Packs\n"
-            "wait-closed Levels\n"
+            // Level 2 lost: crosses on picture cells until the mistakes run out.
+            "click-item Levels 1\n"
+            "wait-open GP_Start\n"
+            "click GP_Start 1\n"
+            "wait-closed GP_Start\n";
+        const std::vector<Cell> second = pictureCells("pack01/002.xml");
+        for (size_t i = 0; i < 3; ++i)
+            script += "click-cell " + std::to_string(second[i].row) + " " + std::to_string(second[i].column) + " right\n";
+        script +=
+            "wait-open Confirm_Restart_Finish\n"
+            "shot a11-lost.png\n"
+            "click Confirm_Restart_Finish 4\n"
+            "wait-closed Confirm_Restart_Finish\n"
+            "wait-open Levels\n"
+            "wait-closed Fade_Transition\n"
+            "shot a12-levels-after.png\n"
+            // The shop: the first tier of mistakes, its price off the money bar.
+            "expect-label Sumie 2 126\n"
+            "click Sidebar 6\n"
+            "wait-open Shop\n"
+            "shot a13-shop.png\n"
+            "click-item Shop 3 1\n"
+            "expect-label Sumie 2 6\n"
+            "click Shop 1\n"
+            "wait-closed Shop\n"
+            "click Sidebar 3\n"
+            "wait-open Trophy\n"
+            "wait-closed Fade_Transition\n"
+            "shot a14-trophies.png\n"
+            // Options: the music slider dragged from its 0.8 to near a quarter.
+            "click Sidebar 4\n"
+            "wait-open Options\n"
+            "shot a15-options.png\n"
+            "move 629 303\n"
+            "press 629 303\n"
+            "move 590 303\n"
+            "move 550 303\n"
+            "move 520 303\n"
+            "release 520 303\n"
+            "click Options 3\n"
+            "wait-closed Options\n"
+            // The side bar's back: from the trophies to the title.
             "click Sidebar 5\n"
             "wait-open Title\n"
             "wait-closed Fade_Transition\n"
             // The greeting's link: Bob is made, then deleted through the confirmation.
             "click Title_Top 1\n"
             "wait-open Players\n"
-            "shot a10-players.png\n"
+            "shot a16-players.png\n"
             "click Players 5\n"
             "wait-open Players_EditBox\n"
             "type Bob\n"
@@ -153,16 +223,84 @@ protected:
             "wait-closed Players_EditBox\n"
             "click Players 6\n"
             "wait-open Players_Confirm_Del\n"
-            "shot a11-delete.png\n"
+            "shot a17-delete.png\n"
             "click Players_Confirm_Del 3\n"
             "wait-closed Players_Confirm_Del\n"
             "click Players 8\n"
             "wait-closed Players\n"
             "wait-open Title\n"
+            // The three lessons of tutorial01, from the side bar's tutorial list.
+            "click Title 1\n"
+            "wait-open Packs\n"
+            "wait-closed Fade_Transition\n"
+            "click Sidebar 8\n"
+            "wait-open Tutorial\n"
+            "wait-closed Fade_Transition\n"
+            "shot a18-tutorials.png\n"
+            "click-item Tutorial 0\n"
+            "wait-open Levels\n"
+            "wait-closed Fade_Transition\n"
+            "click-item Levels 0\n"
+            "wait-open Tut1_01\n"
+            "shot a19-lesson1.png\n"
+            "click Tut1_01 1\n"
+            "wait-open Tut1_02\n";
+        // Lesson 1: the top row, then the rest.
+        for (const Cell& cell : pictureCells("tutorial01/001.xml")) {
+            script += "click-cell " + std::to_string(cell.row) + " " + std::to_string(cell.column) + "\n";
+            if (cell.row == 0 && cell.column == 4) script += "wait-open Tut1_03\n";
+        }
+        script +=
+            "wait-open Tutorial_Finish 20\n"
+            "shot a20-lesson-learnt.png\n"
+            "click Tutorial_Finish 1\n"
+            "wait-open Tut2_01\n"
+            "click Tut2_01 1\n"
+            "wait-open Tut2_02\n";
+        // Lesson 2: the middle row, then the corners and the edges' middles.
+        const std::vector<Cell> lesson2 = pictureCells("tutorial01/002.xml");
+        for (const Cell& cell : lesson2)
+            if (cell.row == 2) script += "click-cell 2 " + std::to_string(cell.column) + "\n";
+        script += "wait-open Tut2_03\n";
+        for (const Cell& cell : lesson2)
+            if (cell.row != 2) script += "click-cell " + std::to_string(cell.row) + " " + std::to_string(cell.column) + "\n";
+        script +=
+            "wait-open Tutorial_Finish 20\n"
+            "click Tutorial_Finish 1\n"
+            // Lesson 3: a mistake that costs nothing, the hint button, the rest.
+            "wait-open Tut3_01\n"
+            "click-cell 0 0\n"
+            "click Tut3_01 1\n"
+            "wait-open Tut3_02\n"
+            "move 930 710\n"
+            "press 930 710\n"
+            "release 930 710\n"
+            "wait-open Tut3_03 20\n"
+            "shot a21-hinted.png\n"
+            "click Tut3_03 1\n"
+            "wait-open Tut3_04\n";
+        for (const Cell& cell : pictureCells("tutorial01/003.xml"))
+            if (cell.row != 2 || cell.column != 2)  // the hint's cell
+                script += "click-cell " + std::to_string(cell.row) + " " + std::to_string(cell.column) + "\n";
+        script +=
+            // Every lesson starred: the graduate's trophy, then the finish.
+            "wait-open Trophy_Get 20\n"
+            "shot a22-graduate.png\n"
+            "click Trophy_Get 1\n"
+            "wait-closed Trophy_Get\n"
+            "wait-open Tutorial_Finish 20\n"
+            "expect-open Tut3_05\n"
+            "shot a23-tutorial-done.png\n"
+            "click Tutorial_Finish 1\n"
+            "wait-open Tutorial\n"
+            "wait-closed Fade_Transition\n"
+            "click Sidebar 5\n"
+            "wait-open Title\n"
+            "wait-closed Fade_Transition\n"
             // Exit: no, then yes.
             "click Title 3\n"
             "wait-open Confirm_Exit\n"
-            "shot a12-exit.png\n"
+            "shot a24-exit.png\n"
             "click Confirm_Exit 4\n"
             "wait-closed Confirm_Exit\n"
             "expect-open Title\n"
@@ -183,9 +321,12 @@ TEST_F(EndToEndRuns, AThroughD) {
     {
         SCOPED_TRACE("run A");
         expectPlayedThrough(lastA);
-        for (const char* shot : {"a01-title.png", "a02-name.png", "a03-typed.png", "a04-packs.png", "a05-levels.png",
-                                 "a06-question.png", "a07-start.png", "a08-board.png", "a09-trophy.png", "a09-finish.png",
-                                 "a10-players.png", "a11-delete.png", "a12-exit.png"})
+        for (const char* shot :
+             {"a01-title.png", "a02-name.png", "a03-typed.png", "a04-packs.png", "a05-levels.png", "a06-question.png",
+              "a07-start.png", "a08-board.png", "a09-trophy.png", "a10-finish.png", "a11-lost.png",
+              "a12-levels-after.png", "a13-shop.png", "a14-trophies.png", "a15-options.png", "a16-players.png",
+              "a17-delete.png", "a18-tutorials.png", "a19-lesson1.png", "a20-lesson-learnt.png", "a21-hinted.png",
+              "a22-graduate.png", "a23-tutorial-done.png", "a24-exit.png"})
             expectScreenShot(lastA, shot);
     }
     const std::string saves = saveFolderOf(homeOf(a));
@@ -203,9 +344,21 @@ TEST_F(EndToEndRuns, AThroughD) {
         << levelRecord("pack01.001");
     EXPECT_NE(levelRecord("pack01.002").find("<param key=\"is_open\" value=\"1\" />"), std::string::npos)
         << levelRecord("pack01.002");
-    // No money at the start; the win pays one per picture cell and ten more
-    // for its bonus cell, and the best time under a minute earns 100.
-    EXPECT_NE(players.find("<param key=\"money\" value=\"126\" />"), std::string::npos) << players;
+    const SavedPlayer ann = savedPlayer(players, "Ann");
+    ASSERT_TRUE(ann.found) << players;
+    // One heart went with the lost level, and its refill is counting down.
+    EXPECT_EQ(ann.hearts, 4);
+    EXPECT_TRUE(ann.refilling);
+    EXPECT_GT(ann.countdown, 0.0);
+    EXPECT_GT(ann.musicVolume, 0.05);
+    EXPECT_LT(ann.musicVolume, 0.5) << "the music slider's drag was not kept";
+    EXPECT_TRUE(ann.passedTutorial);
+    EXPECT_EQ(ann.mistakes, 4) << "the shop's extra mistake";
+    // No money at the start. A win pays one per picture cell and ten for its
+    // bonus cell: level 1 gives 16 + 10, the lessons 20 + 10, 11 + 10 and
+    // 13 + 10. The best time under a minute earns 100, every lesson starred
+    // 50, and the extra mistake costs 120.
+    EXPECT_EQ(ann.money, (16 + 10) + 100 - 120 + (20 + 10) + (11 + 10) + (13 + 10) + 50) << players;
 
     // B: the same folder again: play goes straight to the packs.
     {
@@ -234,9 +387,10 @@ TEST_F(EndToEndRuns, AThroughD) {
         // The close saved what A left: the same stars, hearts and money.
         const std::string after = readFile(saves + "/players.xml");
         EXPECT_NE(after.find("<Players current=\"Ann\">"), std::string::npos) << after;
-        for (const char* kept : {"<param key=\"stars\" value=\"3\" />", "<param key=\"money\" value=\"126\" />",
-                                 "count=\"5\" countdown=\"0\""})
-            EXPECT_NE(after.find(kept), std::string::npos) << kept << " lost: " << after;
+        EXPECT_NE(after.find("<param key=\"stars\" value=\"3\" />"), std::string::npos) << after;
+        const SavedPlayer annAfter = savedPlayer(after, "Ann");
+        EXPECT_EQ(annAfter.hearts, ann.hearts) << after;
+        EXPECT_EQ(annAfter.money, ann.money) << after;
     }
 
     // C: players.xml cut in half: it is kept aside as it was, and the game
