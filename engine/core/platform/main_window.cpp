@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/platform/graphics_driver.h"
@@ -27,6 +28,12 @@ ZC_MAIN_WINDOW::ZC_MAIN_WINDOW() {
     // One close request is one call of the close hook: without this SDL
     // follows a window's close box with a quit event of its own.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Without a graphics card Mesa draws on one thread per core. A 2D frame
+    // of a few full-screen layers gains nothing from more than four, and
+    // during a fade those threads take every core at once, so the main
+    // thread wakes late from its sleep and drops frames. A value the user
+    // set stands; a card's driver never reads it.
+    setenv("LP_NUM_THREADS", "4", 0);
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted_) return;
     SDL_DisplayMode desktop;
