@@ -52,12 +52,22 @@ TEST(EndToEnd, LoadingHandsOverAfterItsFadeAndACloseEndsTheRun) {
     EXPECT_NE(run.program.out.find("script: opened Fade_Transition\n"), std::string::npos) << describe(run);
 }
 
-TEST(EndToEnd, AScriptLineNotUnderstoodIsReportedWithItsNumberAndTheRunCloses) {
+TEST(EndToEnd, AScriptLineNotUnderstoodOrAScriptNotReadIsReportedAndTheRunCloses) {
     const std::string folder = freshRunFolder("bad-script");
     const ScriptRun run = runScript(folder, "wait-mode 1\nshot ../escape.png\n", homeOf(folder), 60.0);
     EXPECT_EQ(run.program.status, 148) << describe(run);
     EXPECT_NE(run.program.err.find("script: 2 not understood"), std::string::npos) << describe(run);
     EXPECT_FALSE(run.done);
+
+    // A script that is not there at all is reported the same way.
+    const std::string missing = freshRunFolder("missing-script");
+    const programtest::ProgramResult unread = programtest::runProgram(
+        NONOGRAM_SOURCE_DIR,
+        {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + homeOf(missing),
+         "NONOGRAM_INPUT_SCRIPT=" + missing + "/no-such-script.txt"},
+        60.0);
+    EXPECT_EQ(unread.status, 148) << unread.err;
+    EXPECT_NE(unread.err.find("no-such-script.txt cannot be read"), std::string::npos) << unread.err;
 }
 
 struct Cell {
