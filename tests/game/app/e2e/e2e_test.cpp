@@ -123,6 +123,11 @@ SavedPlayer savedPlayer(const std::string& players, const char* name) {
     return saved;
 }
 
+// The script line that clicks one cell, with the right button for a cross.
+std::string clickCell(const Cell& cell, bool right = false) {
+    return "click-cell " + std::to_string(cell.row) + " " + std::to_string(cell.column) + (right ? " right\n" : "\n");
+}
+
 bool startsWithByteOrderMark(const std::string& bytes) { return bytes.rfind("\xEF\xBB\xBF", 0) == 0; }
 
 // One player's first day and three restarts of the game on the same save
@@ -164,7 +169,7 @@ protected:
             "shot a08-board.png\n";
         // Level 1 without an error: every picture cell, once.
         for (const Cell& cell : pictureCells("pack01/001.xml"))
-            script += "click-cell " + std::to_string(cell.row) + " " + std::to_string(cell.column) + "\n";
+            script += clickCell(cell);
         script +=
             // The best time under a minute earns a trophy; its pop-up comes first.
             "wait-open Trophy_Get 20\n"
@@ -183,7 +188,7 @@ protected:
             "wait-closed GP_Start\n";
         const std::vector<Cell> second = pictureCells("pack01/002.xml");
         for (size_t i = 0; i < 3; ++i)
-            script += "click-cell " + std::to_string(second[i].row) + " " + std::to_string(second[i].column) + " right\n";
+            script += clickCell(second[i], true);
         script +=
             "wait-open Confirm_Restart_Finish\n"
             "shot a11-lost.png\n"
@@ -257,7 +262,7 @@ protected:
             "wait-open Tut1_02\n";
         // Lesson 1: the top row, then the rest.
         for (const Cell& cell : pictureCells("tutorial01/001.xml")) {
-            script += "click-cell " + std::to_string(cell.row) + " " + std::to_string(cell.column) + "\n";
+            script += clickCell(cell);
             if (cell.row == 0 && cell.column == 4) script += "wait-open Tut1_03\n";
         }
         script +=
@@ -270,10 +275,10 @@ protected:
         // Lesson 2: the middle row, then the corners and the edges' middles.
         const std::vector<Cell> lesson2 = pictureCells("tutorial01/002.xml");
         for (const Cell& cell : lesson2)
-            if (cell.row == 2) script += "click-cell 2 " + std::to_string(cell.column) + "\n";
+            if (cell.row == 2) script += clickCell(cell);
         script += "wait-open Tut2_03\n";
         for (const Cell& cell : lesson2)
-            if (cell.row != 2) script += "click-cell " + std::to_string(cell.row) + " " + std::to_string(cell.column) + "\n";
+            if (cell.row != 2) script += clickCell(cell);
         script +=
             "wait-open Tutorial_Finish 20\n"
             "click Tutorial_Finish 1\n"
@@ -291,7 +296,7 @@ protected:
             "wait-open Tut3_04\n";
         for (const Cell& cell : pictureCells("tutorial01/003.xml"))
             if (cell.row != 2 || cell.column != 2)  // the hint's cell
-                script += "click-cell " + std::to_string(cell.row) + " " + std::to_string(cell.column) + "\n";
+                script += clickCell(cell);
         script +=
             // Every lesson starred: the graduate's trophy, then the finish.
             "wait-open Trophy_Get 20\n"
