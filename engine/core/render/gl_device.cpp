@@ -32,20 +32,29 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 120
+// One program for each kind of draw rather than one that branches on
+// uniforms: a software rasteriser runs the fragment program for every pixel,
+// and the plain forms are the ones it draws fastest.
+const char* const kFragmentShaders[] = {
+    // PROGRAM_COLOR
+    R"(#version 120
+varying vec4 vColor;
+void main() { gl_FragColor = vColor; }
+)",
+    // PROGRAM_TEXTURE
+    R"(#version 120
 uniform sampler2D uTexture;
-uniform float uTextured;
-uniform float uPointSprite;
 varying vec4 vColor;
 varying vec2 vTexCoord;
-void main() {
-    vec4 color = vColor;
-    if (uTextured > 0.5) {
-        color *= texture2D(uTexture, uPointSprite > 0.5 ? gl_PointCoord : vTexCoord);
-    }
-    gl_FragColor = color;
-}
-)";
+void main() { gl_FragColor = vColor * texture2D(uTexture, vTexCoord); }
+)",
+    // PROGRAM_POINT_SPRITE
+    R"(#version 120
+uniform sampler2D uTexture;
+varying vec4 vColor;
+void main() { gl_FragColor = vColor * texture2D(uTexture, gl_PointCoord); }
+)",
+};
 
 // True when the shader or program reports success; otherwise its log goes to standard error.
 bool succeeded(GLuint object, GLenum status, PFNGLGETSHADERIVPROC getStatus, PFNGLGETSHADERINFOLOGPROC getLog,
@@ -123,7 +132,7 @@ ZC_GL_DEVICE::~ZC_GL_DEVICE() {
     for (const auto& entry : textureSamplers_) glDeleteTextures(1, &entry.first);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
-    glDeleteProgram(program_);
+    for (const Program& program : programs_) glDeleteProgram(program.id);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
 }
 
@@ -148,10 +157,10 @@ bool ZC_GL_DEVICE::createContext() {
     }
     // Wait for the display where it can; the loop paces itself where it cannot.
     if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
-    if (!createProgram()) return false;
+    if (!createPrograms()) return false;
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
-    // The only buffers and the only program: bound once for the context's life.
+    // The only buffers: bound once for the context's life.
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -159,27 +168,36 @@ bool ZC_GL_DEVICE::createContext() {
     return true;
 }
 
-bool ZC_GL_DEVICE::createProgram() {
+bool ZC_GL_DEVICE::createPrograms() {
     GLuint vertex = compileShader(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fragment = compileShader(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vertex || !fragment) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glBindAttribLocation(program_, ATTR_POSITION, "aPosition");
-    glBindAttribLocation(program_, ATTR_COLOR, "aColor");
-    glBindAttribLocation(program_, ATTR_TEXCOORD, "aTexCoord");
-    glBindAttribLocation(program_, ATTR_POINT_SIZE, "aPointSize");
-    glLinkProgram(program_);
+    if (!vertex) return false;
+    bool linked = true;
+    for (int kind = 0; kind < PROGRAM_COUNT && linked; ++kind) {
+        GLuint fragment = compileShader(GL_FRAGMENT_SHADER, kFragmentShaders[kind]);
+        if (!fragment) {
+            linked = false;
+            break;
+        }
+        Program& program = programs_[kind];
+        program.id = glCreateProgram();
+        glAttachShader(program.id, vertex);
+        glAttachShader(program.id, fragment);
+        glBindAttribLocation(program.id, ATTR_POSITION, "aPosition");
+        glBindAttribLocation(program.id, ATTR_COLOR, "aColor");
+        glBindAttribLocation(program.id, ATTR_TEXCOORD, "aTexCoord");
+        glBindAttribLocation(program.id, ATTR_POINT_SIZE, "aPointSize");
+        glLinkProgram(program.id);
+        glDeleteShader(fragment);
+        linked = succeeded(program.id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "shaders do not link");
+        if (!linked) break;
+        glUseProgram(program.id);
+        program.matrixUniform = glGetUniformLocation(program.id, "uMatrix");
+        const GLint sampler = glGetUniformLocation(program.id, "uTexture");
+        if (sampler >= 0) glUniform1i(sampler, 0);
+    }
     glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    if (!succeeded(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "shaders do not link")) return false;
-    glUseProgram(program_);
-    matrixUniform_ = glGetUniformLocation(program_, "uMatrix");
-    texturedUniform_ = glGetUniformLocation(program_, "uTextured");
-    pointSpriteUniform_ = glGetUniformLocation(program_, "uPointSprite");
-    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
-    return true;
+    usedProgram_ = -1;
+    return linked;
 }
 
 bool ZC_GL_DEVICE::reset(int, int, bool) {
@@ -342,22 +360,26 @@ void ZC_GL_DEVICE::bindTexture(TextureId texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-void ZC_GL_DEVICE::setUniform(int location, float value, float& current) {
-    if (value == current) return;
-    glUniform1f(location, value);
-    current = value;
-}
-
 void ZC_GL_DEVICE::prepareDraw(bool points) {
+    const int kind = boundTexture_ == 0 ? PROGRAM_COLOR : points && pointSprites_ ? PROGRAM_POINT_SPRITE : PROGRAM_TEXTURE;
+    Program& program = programs_[kind];
+    if (kind != usedProgram_) {
+        glUseProgram(program.id);
+        usedProgram_ = kind;
+    }
     if (matrixDirty_) {
         // Direct3D's clip depth runs 0..w, OpenGL's -w..w.
         ZS_MATRIX depthRange;
         depthRange.m[2][2] = 2;
         depthRange.m[3][2] = -1;
-        const ZS_MATRIX combined = world_ * view_ * projection_ * depthRange;
-        // Row-major for row vectors reads as column-major for column vectors: no transpose.
-        glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, &combined.m[0][0]);
+        combinedMatrix_ = world_ * view_ * projection_ * depthRange;
+        ++matrixVersion_;
         matrixDirty_ = false;
+    }
+    if (program.matrixVersion != matrixVersion_) {
+        // Row-major for row vectors reads as column-major for column vectors: no transpose.
+        glUniformMatrix4fv(program.matrixUniform, 1, GL_FALSE, &combinedMatrix_.m[0][0]);
+        program.matrixVersion = matrixVersion_;
     }
     const auto found = boundTexture_ ? textureSamplers_.find(boundTexture_) : textureSamplers_.end();
     if (found != textureSamplers_.end() && !(found->second == sampler_)) {
@@ -370,8 +392,6 @@ void ZC_GL_DEVICE::prepareDraw(bool points) {
         if (applied.wrapT != sampler_.wrapT) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, sampler_.wrapT);
         applied = sampler_;
     }
-    setUniform(texturedUniform_, boundTexture_ != 0 ? 1.0f : 0.0f, texturedValue_);
-    setUniform(pointSpriteUniform_, points && pointSprites_ ? 1.0f : 0.0f, pointSpriteValue_);
 }
 
 // Both layouts stream from the one vertex buffer; the attribute pointers only change with the layout.

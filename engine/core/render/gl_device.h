@@ -62,9 +62,15 @@ private:
 
     SDL_Window* window_;
     void* context_ = nullptr;
-    unsigned program_ = 0;
+    enum ProgramKind { PROGRAM_COLOR, PROGRAM_TEXTURE, PROGRAM_POINT_SPRITE, PROGRAM_COUNT };
+    struct Program {
+        unsigned id = 0;
+        int matrixUniform = -1;
+        unsigned matrixVersion = 0;  // the matrix last given to this program
+    };
+    Program programs_[PROGRAM_COUNT];
+    int usedProgram_ = -1;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
-    int matrixUniform_ = -1, texturedUniform_ = -1, pointSpriteUniform_ = -1;
     bool finishFrames_ = false;  // NONOGRAM_FINISH_FRAMES=1: glFinish before each present
     // Depth and stencil are cleared each frame only once a draw has tested
     // depth; the values of the last clear asked for are kept until then.
@@ -79,16 +85,16 @@ private:
     std::unordered_map<TextureId, Sampler> textureSamplers_;
     ZS_MATRIX world_, view_, projection_;
     bool matrixDirty_ = true;
+    ZS_MATRIX combinedMatrix_;
+    unsigned matrixVersion_ = 0;
 
     enum Layout { LAYOUT_NONE, LAYOUT_TRIANGLES, LAYOUT_POINTS };
     Layout layout_ = LAYOUT_NONE;
-    float texturedValue_ = -1, pointSpriteValue_ = -1;
 
     bool createContext();
-    bool createProgram();
+    bool createPrograms();
     void prepareDraw(bool points);
     void useLayout(Layout layout);
-    static void setUniform(int location, float value, float& current);
 };
 
 }  // namespace ZOR
