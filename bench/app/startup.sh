@@ -45,7 +45,6 @@ wait-open Title 60
 click Title 1
 wait-open Players_EditBox
 type Ann
-click Players_EditBox 2
 click Players_EditBox 3
 wait-open Packs
 close

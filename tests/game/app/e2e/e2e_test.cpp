@@ -145,8 +145,6 @@ protected:
             "wait-open Players_EditBox\n"
             "shot a02-name.png\n"
             "type Ann\n"
-            // The OK button follows the text when the pointer is released.
-            "click Players_EditBox 2\n"
             "shot a03-typed.png\n"
             "click Players_EditBox 3\n"
             "wait-closed Players_EditBox\n"
@@ -233,7 +231,6 @@ protected:
             "click Players 5\n"
             "wait-open Players_EditBox\n"
             "type Bob\n"
-            "click Players_EditBox 2\n"
             "click Players_EditBox 3\n"
             "wait-closed Players_EditBox\n"
             "click Players 6\n"
