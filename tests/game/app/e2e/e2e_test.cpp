@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -95,6 +96,7 @@ std::vector<Cell> pictureCells(const std::string& level) {
 struct SavedPlayer {
     bool found = false;
     int hearts = 0;
+    int stamps = 0;  // the moments hearts were lost, each refilled in turn
     bool refilling = false;
     double countdown = 0.0;
     double musicVolume = 0.0;
@@ -112,6 +114,8 @@ SavedPlayer savedPlayer(const std::string& players, const char* name) {
     saved.found = true;
     const pugi::xml_node health = player.child("health");
     saved.hearts = health.attribute("count").as_int();
+    const auto stamps = health.children("lost_name");
+    saved.stamps = static_cast<int>(std::distance(stamps.begin(), stamps.end()));
     saved.refilling = health.attribute("increment").as_bool();
     saved.countdown = health.attribute("countdown").as_double();
     saved.musicVolume = player.attribute("music_volume").as_double();
@@ -360,6 +364,7 @@ TEST_F(EndToEndRuns, AThroughD) {
     ASSERT_TRUE(ann.found) << players;
     // One heart went with the lost level, and its refill is counting down.
     EXPECT_EQ(ann.hearts, 4);
+    EXPECT_EQ(ann.stamps, 1);
     EXPECT_TRUE(ann.refilling);
     EXPECT_GT(ann.countdown, 0.0);
     EXPECT_GT(ann.musicVolume, 0.05);
@@ -402,6 +407,7 @@ TEST_F(EndToEndRuns, AThroughD) {
         EXPECT_NE(after.find("<param key=\"stars\" value=\"3\" />"), std::string::npos) << after;
         const SavedPlayer annAfter = savedPlayer(after, "Ann");
         EXPECT_EQ(annAfter.hearts, ann.hearts) << after;
+        EXPECT_EQ(annAfter.stamps, ann.stamps) << after;
         EXPECT_EQ(annAfter.money, ann.money) << after;
     }
 
