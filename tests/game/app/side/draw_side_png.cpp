@@ -8,20 +8,10 @@
 // the packs, fonts, store, trophies and the window list load, a profile with
 // some money, hearts and trophies is made up, and each screen is opened and
 // left to settle.
-#include <SDL.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_globals.h"
-#include "engine/core/platform/input.h"
-#include "engine/core/platform/main_window.h"
-#include "engine/core/render/renderer.h"
-#include "engine/core/resources/file_system.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/resources/resource_item.h"
 #include "engine/scene/windows/window_manager.h"
@@ -29,24 +19,9 @@
 #include "game/app/screens/trophy_get_window.h"
 #include "game/app/window_factory.h"
 #include "game/progress/game_player.h"
-#include "game/progress/settings.h"
-#include "tests/engine/core/render/frame_png.h"
+#include "tests/game/app/screen_shots.h"
 
 namespace {
-
-constexpr int kWidth = 1024, kHeight = 768;
-
-struct Shot {
-    const char* file;
-    std::vector<const char*> windows;  // opened at once, in order
-};
-
-void settle(ZCWindowManager& manager, int frames)
-{
-    gFrameDelta = 1.0f / 60;
-    for (int i = 0; i < frames; ++i)
-        manager.update();
-}
 
 bool loadStore(ZCGameContext& context, const std::string& resourceName)
 {
@@ -66,40 +41,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUT_FOLDER\n", argv[0]);
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const std::string out = std::string(argv[1]) + "/";
-    char home[] = "/tmp/draw_side_XXXXXX";
-    if (!mkdtemp(home) || setenv("XDG_DATA_HOME", home, 1) != 0 || chdir(NONOGRAM_SOURCE_DIR) != 0) {
-        std::fprintf(stderr, "no place to run in\n");
+    screenshots::Stage stage;
+    if (!stage.start("side"))
         return 1;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "no video: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("side", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    auto renderer = std::make_unique<ZOR::ZC_RENDERER>();
-    if (!window || renderer->init(window) != 1) {
-        std::fprintf(stderr, "no OpenGL window: %s\n", SDL_GetError());
-        return 1;
-    }
-    gRenderer = renderer.get();
-    gRepository = new ZOR::ZC_RESOURCE_REPOSITORY();
-    resourcePaths();
-    ZOR::ZC_INPUT input;
-    gInput = &input;
-    gMousePos = &input.mouse;
-    input.moveMouse(-1000, -1000);
-    // The desktop of a player who may choose the window's mode.
-    gDesktopWidth = 1280;
-    gDesktopHeight = 1024;
-
     ZCSettings& settings = ZCSettings::instance();
-    if (!settings.startUp()) {
-        std::fprintf(stderr, "the configuration did not start up\n");
-        return 1;
-    }
-    ZCGameContext& context = *settings.context;
+    ZCGameContext& context = stage.context();
     registerSideWindowTypes();
     context.fontRegistry.loadXml("data/share/font fonts.xml");
     context.packManager.loadPacks(&context.stringTable, settings.editionConfig.getText("pack_item"));
@@ -126,7 +72,7 @@ int main(int argc, char** argv)
     for (ZCWindow* loaded : manager.loaded)
         loaded->refresh();
 
-    const std::vector<Shot> shots = {
+    const std::vector<screenshots::Shot> shots = {
         {"shop.png", {"Heart", "Sumie", "Shop"}},
         {"options.png", {"Options"}},
         {"credits.png", {"Options", "Credits"}},
@@ -139,40 +85,10 @@ int main(int argc, char** argv)
         {"trophy_get.png", {"Trophy_Get"}},
         {"offerwall.png", {"Offerwall"}},
     };
-    int result = 0;
-    renderer->clearColor = 0xFF1E2430;
-    for (const Shot& shot : shots) {
-        while (!manager.openStack.empty()) {
-            for (ZCWindow* open : std::vector<ZCWindow*>(manager.openStack))
-                open->hide(1);
-            settle(manager, 2);
-        }
+    const int result = stage.draw(argv[1], shots, 0xFF1E2430, [&manager, &context] {
         if (auto* popup = dynamic_cast<gcWindow_TrophyGet*>(manager.findWindow("Trophy_Get")))
             popup->addTrophy(context.trophies.find("achievements_txt_currency01_name"));
-        for (const char* name : shot.windows)
-            manager.open(name, 1);
-        settle(manager, 40);
-        if (renderer->beginFrame() != 1) {
-            std::fprintf(stderr, "the frame did not begin\n");
-            result = 1;
-            break;
-        }
-        manager.draw();
-        if (!writeFramePng(out + shot.file)) {
-            std::fprintf(stderr, "cannot write %s\n", (out + shot.file).c_str());
-            result = 1;
-        } else {
-            std::printf("%s%s\n", out.c_str(), shot.file);
-        }
-        renderer->endFrame();
-    }
-    settings.shutDown();
-    gInput = nullptr;
-    delete gRepository;
-    gRepository = nullptr;
-    gRenderer = nullptr;
-    renderer.reset();
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    });
+    stage.finish();
     return result;
 }
