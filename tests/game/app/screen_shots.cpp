@@ -7,8 +7,7 @@
 
 #include "engine/core/engine_globals.h"
 #include "engine/core/platform/main_window.h"
-#include "engine/core/resources/file_system.h"
-#include "engine/core/resources/repository.h"
+#include "engine/core/render/renderer.h"
 #include "engine/scene/windows/window.h"
 #include "engine/scene/windows/window_manager.h"
 #include "tests/engine/core/render/frame_png.h"
@@ -25,25 +24,12 @@ void settle(ZCWindowManager& manager, int frames) {
 }
 
 bool Stage::start(const char* name) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string home = std::string("/tmp/draw_") + name + "_XXXXXX";
-    if (!mkdtemp(home.data()) || setenv("XDG_DATA_HOME", home.c_str(), 1) != 0 || chdir(NONOGRAM_SOURCE_DIR) != 0) {
+    if (!mkdtemp(home.data()) || setenv("XDG_DATA_HOME", home.c_str(), 1) != 0) {
         std::fprintf(stderr, "no place to run in\n");
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "no video: %s\n", SDL_GetError());
-        return false;
-    }
-    window_ = SDL_CreateWindow(name, 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    renderer_ = std::make_unique<ZOR::ZC_RENDERER>();
-    if (!window_ || renderer_->init(window_) != 1) {
-        std::fprintf(stderr, "no OpenGL window: %s\n", SDL_GetError());
-        return false;
-    }
-    gRenderer = renderer_.get();
-    gRepository = new ZOR::ZC_RESOURCE_REPOSITORY();
-    resourcePaths();
+    if (!openOffscreenFrame(name, kWidth, kHeight, NONOGRAM_SOURCE_DIR)) return false;
     gInput = &input_;
     gMousePos = &input_.mouse;
     input_.moveMouse(-1000, -1000);
@@ -61,7 +47,8 @@ int Stage::draw(const std::string& outFolder, const std::vector<Shot>& shots, ZO
                 const std::function<void()>& opening, const std::function<void()>& opened) {
     ZCWindowManager& manager = context().windowManager;
     const std::string out = outFolder + "/";
-    renderer_->clearColor = clearColor;
+    ZOR::ZC_RENDERER* renderer = gRenderer;
+    renderer->clearColor = clearColor;
     for (const Shot& shot : shots) {
         while (!manager.openStack.empty()) {
             for (ZCWindow* open : std::vector<ZCWindow*>(manager.openStack)) open->hide(1);
@@ -71,13 +58,13 @@ int Stage::draw(const std::string& outFolder, const std::vector<Shot>& shots, ZO
         for (const char* name : shot.windows) manager.open(name, 1);
         if (opened) opened();
         settle(manager, 40);
-        if (renderer_->beginFrame() != 1) {
+        if (renderer->beginFrame() != 1) {
             std::fprintf(stderr, "the frame did not begin\n");
             return 1;
         }
         manager.draw();
         const bool written = writeFramePng(out + shot.file);
-        renderer_->endFrame();
+        renderer->endFrame();
         if (!written) {
             std::fprintf(stderr, "cannot write %s\n", (out + shot.file).c_str());
             return 1;
@@ -90,13 +77,7 @@ int Stage::draw(const std::string& outFolder, const std::vector<Shot>& shots, ZO
 void Stage::finish() {
     ZCSettings::instance().shutDown();
     gInput = nullptr;
-    delete gRepository;
-    gRepository = nullptr;
-    gRenderer = nullptr;
-    renderer_.reset();
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    closeOffscreenFrame();
 }
 
 }  // namespace screenshots

@@ -2,15 +2,11 @@
 // What the screen drawers share: an offscreen 1024x768 OpenGL window over
 // the game's own Resources, the configuration started as the game starts it
 // (without a game object), and one PNG drawn per set of open windows.
-#include <SDL.h>
-
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/platform/input.h"
-#include "engine/core/render/renderer.h"
 #include "game/progress/settings.h"
 
 namespace screenshots {
@@ -38,8 +34,6 @@ public:
     ZCGameContext& context() { return *ZCSettings::instance().context; }
 
 private:
-    SDL_Window* window_ = nullptr;
-    std::unique_ptr<ZOR::ZC_RENDERER> renderer_;
     ZOR::ZC_INPUT input_;
 };
 

@@ -36,26 +36,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s LEVEL STATE OUT.png\n", argv[0]);
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const std::string levelPath = absolute(argv[1]), statePath = absolute(argv[2]), out = absolute(argv[3]);
-    // The repository looks for Resources in the folder it starts in.
-    if (chdir(NONOGRAM_SOURCE_DIR) != 0) {
-        std::fprintf(stderr, "cannot enter %s\n", NONOGRAM_SOURCE_DIR);
-        return 1;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "no video: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("board", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    auto* renderer = new ZOR::ZC_RENDERER();
-    if (window == nullptr || renderer->init(window) != 1) {
-        std::fprintf(stderr, "no OpenGL window: %s\n", SDL_GetError());
-        return 1;
-    }
-    gRenderer = renderer;
-    gRepository = new ZOR::ZC_RESOURCE_REPOSITORY();
-    resourcePaths();
+    if (!openOffscreenFrame("board", kWidth, kHeight, NONOGRAM_SOURCE_DIR)) return 1;
+    ZOR::ZC_RENDERER* renderer = gRenderer;
 
     int result = 0;
     {
@@ -77,12 +60,7 @@ int main(int argc, char** argv) {
             renderer->endFrame();
         }
     }
-    delete gRepository;
-    gRepository = nullptr;
-    gRenderer = nullptr;
-    delete renderer;
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    closeOffscreenFrame();
     if (result == 0) std::printf("%s\n", out.c_str());
     return result;
 }

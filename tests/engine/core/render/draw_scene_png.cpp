@@ -197,28 +197,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string out = argv[1];
     if (!out.empty() && out[0] != '/') out = currentDirectory() + "/" + out;
-    // The repository looks for Resources in the folder it starts in.
-    if (chdir(NONOGRAM_SOURCE_DIR) != 0) {
-        std::fprintf(stderr, "cannot enter %s\n", NONOGRAM_SOURCE_DIR);
-        return 1;
-    }
-
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "no video: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("scene", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    ZC_RENDERER* renderer = new ZC_RENDERER();
-    if (!window || renderer->init(window) != 1) {
-        std::fprintf(stderr, "no OpenGL window: %s\n", SDL_GetError());
-        return 1;
-    }
-    gRenderer = renderer;
-    gRepository = new ZC_RESOURCE_REPOSITORY();
-    resourcePaths();
+    if (!openOffscreenFrame("scene", kWidth, kHeight, NONOGRAM_SOURCE_DIR)) return 1;
+    ZC_RENDERER* renderer = gRenderer;
     gRepository->mount("data/share/font");
     gRepository->mount("data/share/main/other");
 
@@ -243,12 +225,7 @@ int main(int argc, char** argv) {
         }
         fonts.releaseTextures();
     }
-    delete gRepository;
-    gRepository = nullptr;
-    gRenderer = nullptr;
-    delete renderer;
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    closeOffscreenFrame();
     if (result == 0) std::printf("%s\n", out.c_str());
     return result;
 }

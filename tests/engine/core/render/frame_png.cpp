@@ -3,12 +3,55 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
 #include "engine/core/engine_globals.h"
 #include "engine/core/render/renderer.h"
+#include "engine/core/resources/file_system.h"
+#include "engine/core/resources/repository.h"
 #include "tests/engine/core/render/test_images.h"
+
+namespace {
+SDL_Window* gFrameWindow = nullptr;
+}  // namespace
+
+bool openOffscreenFrame(const char* title, int width, int height, const char* folder) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (chdir(folder) != 0) {
+        std::fprintf(stderr, "cannot enter %s\n", folder);
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "no video: %s\n", SDL_GetError());
+        return false;
+    }
+    gFrameWindow = SDL_CreateWindow(title, 0, 0, width, height, SDL_WINDOW_OPENGL);
+    auto* renderer = new ZOR::ZC_RENDERER();
+    if (!gFrameWindow || renderer->init(gFrameWindow) != 1) {
+        std::fprintf(stderr, "no OpenGL window: %s\n", SDL_GetError());
+        delete renderer;
+        return false;
+    }
+    gRenderer = renderer;
+    gRepository = new ZOR::ZC_RESOURCE_REPOSITORY();
+    resourcePaths();
+    return true;
+}
+
+void closeOffscreenFrame() {
+    delete gRepository;
+    gRepository = nullptr;
+    delete gRenderer;
+    gRenderer = nullptr;
+    if (gFrameWindow) SDL_DestroyWindow(gFrameWindow);
+    gFrameWindow = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 bool writeFramePng(const std::string& path) {
     gRenderer->flush();

@@ -149,32 +149,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUT.png [--board LEVEL STATE] [--level KEY] [--errors N] WINDOW...\n", argv[0]);
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // The repository looks for Resources in the folder it starts in.
-    if (chdir(NONOGRAM_SOURCE_DIR) != 0) {
-        std::fprintf(stderr, "cannot enter %s\n", NONOGRAM_SOURCE_DIR);
-        return 1;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "no video: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("screens", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    auto* renderer = new ZOR::ZC_RENDERER();
-    if (window == nullptr || renderer->init(window) != 1) {
-        std::fprintf(stderr, "no OpenGL window: %s\n", SDL_GetError());
-        return 1;
-    }
-    gRenderer = renderer;
-    gRepository = new ZOR::ZC_RESOURCE_REPOSITORY();
-    resourcePaths();
-    const int result = draw(options, *renderer);
-    delete gRepository;
-    gRepository = nullptr;
-    gRenderer = nullptr;
-    delete renderer;
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    if (!openOffscreenFrame("screens", kWidth, kHeight, NONOGRAM_SOURCE_DIR)) return 1;
+    const int result = draw(options, *gRenderer);
+    closeOffscreenFrame();
     if (result == 0) std::printf("%s\n", options.out.c_str());
     return result;
 }
