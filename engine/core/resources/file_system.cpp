@@ -52,7 +52,12 @@ bool makeDirectories(const std::string& path) {
     std::string prefix;
     for (const std::string& part : splitByChar(path, '/', false)) {
         prefix += part;
-        if (plat::pathKind(prefix) == plat::PathKind::Missing && !plat::createDirectory(prefix)) return false;
+        // Another process may create the same level between the look and the
+        // mkdir (two games, or tests side by side); only a level that is still
+        // not a folder afterwards is a failure.
+        if (plat::pathKind(prefix) == plat::PathKind::Missing && !plat::createDirectory(prefix) &&
+            plat::pathKind(prefix) != plat::PathKind::Directory)
+            return false;
     }
     return plat::pathKind(path) == plat::PathKind::Directory;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +35,35 @@ TEST_F(FileSystemTest, MakeDirectoriesCreatesEveryMissingLevel) {
     restest::writeFile("file", "x");
     EXPECT_FALSE(makeDirectories(root + "file/below"));
     EXPECT_FALSE(makeDirectories(root + "file"));
+}
+
+TEST_F(FileSystemTest, MakeDirectoriesSucceedsForEveryCallerRacingOnTheSameLevels) {
+    const std::string root = restest::resourcesFolder();
+    for (int round = 0; round < 50; ++round) {
+        const std::string shared = root + "race" + std::to_string(round) + "/company/";
+        // The children wait on a pipe so that they all start when it closes.
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < 6; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(gate[1]);
+                char byte;
+                while (::read(gate[0], &byte, 1) > 0) {
+                }
+                _exit(makeDirectories(shared + "product" + std::to_string(i)) ? 0 : 1);
+            }
+            children.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (pid_t pid : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+    }
 }
 
 TEST_F(FileSystemTest, ListsFilesOrFoldersSortedAndMasked) {
