@@ -6,7 +6,9 @@
 # process, from the first frame on) and the peak resident memory, then the
 # ratios game/floor. Frames are finished (glFinish) before they are
 # presented, so that the rasteriser really draws them; --unfinished measures
-# both as they run without it. Build first: cmake --build build --target
+# both as they run without it. The floor draws every frame, so the game is
+# told to as well (NONOGRAM_DRAW_EVERY_FRAME=1): it would otherwise drop the
+# title's repeated frames. Build first: cmake --build build --target
 # nonogram frame_floor.
 set -e
 cd "$(dirname "$0")/../.."
@@ -28,7 +30,7 @@ floor_args=("$seconds")
 [ "$finish" = 1 ] || floor_args+=(--unfinished)
 floor=$("$build/bench/frame_floor" "${floor_args[@]}" 2>/dev/null | grep '^floor:')
 # The game runs until it is closed; a second for start-up comes on top.
-game=$(NONOGRAM_CLOCK_REPORT=1 NONOGRAM_FINISH_FRAMES=$finish \
+game=$(NONOGRAM_CLOCK_REPORT=1 NONOGRAM_FINISH_FRAMES=$finish NONOGRAM_DRAW_EVERY_FRAME=1 \
     timeout --preserve-status -s TERM "$(awk -v s="$seconds" 'BEGIN { print s + 1 }')" "$build/nonogram" \
     2>/dev/null | grep '^clock:' || true)
 [ -n "$floor" ] && [ -n "$game" ] || { echo "a run printed no figures: floor '$floor', game '$game'" >&2; exit 1; }

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -8,6 +10,8 @@
 #include "engine/core/platform/main_window.h"
 #include "engine/core/platform/message_box.h"
 #include "engine/core/property_map.h"
+#include "engine/core/render/frame_skip_device.h"
+#include "engine/core/render/gl_device.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/resources/resource_item.h"
@@ -23,6 +27,15 @@ int startUpFailure(const char* what) {
     const std::string text = std::string(what) + " (" + SDL_GetError() + ")";
     plat::showMessageBox("Error", text.c_str());
     return RC_FAIL;
+}
+
+// The window's device drops frames that repeat the last one drawn, unless
+// NONOGRAM_DRAW_EVERY_FRAME=1 asks for every frame (benchmarks of the drawing).
+std::unique_ptr<ZC_RENDER_DEVICE> makeGameDevice(SDL_Window* window) {
+    std::unique_ptr<ZC_RENDER_DEVICE> device = std::make_unique<ZC_GL_DEVICE>(window);
+    const char* everyFrame = std::getenv("NONOGRAM_DRAW_EVERY_FRAME");
+    if (everyFrame && std::string(everyFrame) == "1") return device;
+    return std::make_unique<ZC_FRAME_SKIP_DEVICE>(std::move(device));
 }
 
 }  // namespace
@@ -43,7 +56,8 @@ int engineInit(const char* title) {
     state.desktopHeight = gDesktopHeight;
 
     gRenderer = new ZC_RENDERER;
-    if (gRenderer->init(gMainWindow->handle) != 1)
+    gRenderer->window = gMainWindow->handle;
+    if (gRenderer->init(makeGameDevice(gMainWindow->handle)) != 1)
         return startUpFailure("OpenGL could not be started on the game window");
     gRenderer->setMode(state.width, state.height, state.fullscreen, state.desktopScaling);
 

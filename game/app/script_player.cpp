@@ -7,6 +7,7 @@
 
 #include "engine/core/engine_globals.h"
 #include "engine/core/platform/main_window.h"
+#include "engine/core/resources/file_system.h"
 
 namespace {
 
@@ -270,7 +271,10 @@ void ZCScriptPlayer::fail(const ZS_SCRIPT_LINE& line, const std::string& why) {
 
 bool ZCScriptPlayer::shot(const std::string& file) {
     if (file.empty() || file.find('/') != std::string::npos || file.find("..") != std::string::npos) return false;
-    world_->requestShot(shotFolder.empty() ? file : shotFolder + "/" + file);
+    // The game works inside its Resources folder; a shot must not land among
+    // the content, so without a shot folder it goes where the game was started.
+    const std::string folder = shotFolder.empty() ? resourcePaths().startFolder : shotFolder + "/";
+    world_->requestShot(folder + file);
     return true;
 }
 

@@ -65,7 +65,7 @@ public:
     bool isDone() const { return state_ == State::Done; }
     bool hasFailed() const { return state_ == State::Failed; }
 
-    // Where shots go (NONOGRAM_SHOT_DIR); empty: the current folder.
+    // Where shots go (NONOGRAM_SHOT_DIR); empty: the folder the game started in.
     std::string shotFolder;
 
 private:

@@ -151,6 +151,7 @@ void ZCGameScriptWorld::frameDrawn() {
 bool writeFrameAsPng(const std::string& path) {
     if (!gRenderer || !gRenderer->window) return false;
     gRenderer->flush();
+    gRenderer->device->submitHeldCalls();
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(gRenderer->window, &width, &height);
     if (width <= 0 || height <= 0) return false;

@@ -30,6 +30,10 @@ public:
     virtual void endScene() = 0;
     virtual void present() = 0;
 
+    // A device that holds calls back carries them out now, so that what was
+    // drawn so far can be read back; the others have nothing to do.
+    virtual void submitHeldCalls() {}
+
     virtual bool anisotropicMinification() const = 0;
     virtual bool anisotropicMagnification() const = 0;
 

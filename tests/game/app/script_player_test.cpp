@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/resources/file_system.h"
+
 namespace {
 
 class FakeWorld : public ZIScriptWorld {
@@ -177,6 +179,15 @@ TEST_F(ScriptPlayer, AFailureTakesAShotAndAsksToClose) {
         EXPECT_EQ(world.shots, (std::vector<std::string>{"/tmp/shots/failed-1.png"})) << c.script;
         EXPECT_NE(out.find("script: 1 FAILED"), std::string::npos) << out;
     }
+}
+
+TEST_F(ScriptPlayer, WithoutAShotFolderAShotGoesWhereTheGameStartedNotAmongItsContent) {
+    ZCScriptPlayer player(&world);
+    ASSERT_TRUE(player.loadText("shot a.png\n"));
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 5 && world.shots.empty(); ++i) step(player);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(world.shots, (std::vector<std::string>{resourcePaths().startFolder + "a.png"}));
 }
 
 TEST_F(ScriptPlayer, WaitSecondsCountsFrameTime) {
