@@ -170,6 +170,9 @@ void ZC_FRAME_SKIP_DEVICE::submitHeldCalls() {
 }
 
 bool ZC_FRAME_SKIP_DEVICE::reset(int backBufferWidth, int backBufferHeight, bool fullscreen) {
+    // A reset inside a scene (a display change asked for during a frame) comes
+    // after the calls before it and starts the states over for those after.
+    submitHeldCalls();
     invalidate();
     // What a reset leaves behind, as every device promises.
     states_.minification = FILTER_POINT;
@@ -204,6 +207,9 @@ void ZC_FRAME_SKIP_DEVICE::endScene() {
         const bool invalidated = invalidated_.exchange(false);
         skipPresent_ = !forced_ && !invalidated && frame_ == last_;
         if (!skipPresent_) replay(replayed_);
+        // A frame sent out in parts may show texels that changed between its
+        // parts; the next frame, with the same calls, must not be taken for it.
+        if (forced_) invalidate();
         frame_.swap(last_);
         inScene_ = false;
     }

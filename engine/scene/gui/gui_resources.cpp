@@ -69,8 +69,21 @@ bool keyReleased(int code)
     return gInput && code >= 0 && code < 256 && gInput->keys[code] == KEY_RELEASED;
 }
 
+namespace {
+bool gPointerAway = false;
+}
+
+void setPointerAway(bool away)
+{
+    gPointerAway = away;
+}
+
 void pointerPosition(float& x, float& y)
 {
+    if (gPointerAway) {
+        x = y = -1.0e6f;
+        return;
+    }
     x = gMousePos ? float(gMousePos->x) : 0.0f;
     y = gMousePos ? float(gMousePos->y) : 0.0f;
 }

@@ -31,6 +31,10 @@ bool keyReleased(int code);
 
 // The input state's mouse position as floats; (0, 0) without an input state.
 void pointerPosition(float& x, float& y);
+// While set, the pointer is far from every widget: the window manager sets it
+// while a window beneath a modal one updates, so that its hover polls do not
+// light a control the dialog covers.
+void setPointerAway(bool away);
 
 // Calls a widget's hook with the widget when the hook has a function.
 void callWidgetHook(const ZS_HOOK* hook, ZC_GUI_OBJECT* widget);

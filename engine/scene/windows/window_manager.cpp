@@ -8,6 +8,7 @@
 #include "engine/core/resources/resource_item.h"
 #include "engine/core/resources/repository.h"
 #include "engine/core/text/conversions.h"
+#include "engine/scene/gui/gui_resources.h"
 #include "engine/scene/loader/loader.h"
 #include "engine/scene/windows/window.h"
 #include "engine/scene/windows/window_confirm.h"
@@ -212,9 +213,13 @@ void ZCWindowManager::endWalk()
 void ZCWindowManager::update()
 {
     beginWalk();
+    bool belowModal = false;
     for (size_t i = 0; i < openStack.size(); ++i) {
         ZCWindow* window = openStack[i];
+        ZOR::setPointerAway(belowModal);
         const int answer = window->update();
+        ZOR::setPointerAway(false);
+        belowModal = belowModal || window->modal;
         if (answer == 2)
             continue;
         if (answer == 0) {

@@ -199,6 +199,27 @@ TEST_F(FrameSkip, HeldCallsGoOutOnRequestAndBeforeAnyTextureChange) {
     const auto first = std::find(inner->calls.begin(), inner->calls.end(), "draw " + std::to_string(0xFF000001u));
     ASSERT_NE(update, inner->calls.end());
     EXPECT_LT(first, update);
+    // The next frame makes the same calls, but its first draw sees the new texels.
+    const int afterUpdate = inner->presents;
+    frame([&] {
+        body();
+        quad(0xFF000002);
+    });
+    EXPECT_EQ(inner->presents, afterUpdate + 1);
+
+    // A reset in the middle of a frame (a display change) comes after the draws before it.
+    inner->clearLog();
+    frame([&] {
+        quad(0xFF00000A);
+        device->reset(800, 600, false);
+        quad(0xFF00000B);
+    });
+    const std::vector<std::string> order = {"draw " + std::to_string(0xFF00000Au), "reset 800x600 windowed",
+                                            "draw " + std::to_string(0xFF00000Bu)};
+    std::vector<std::string> seen;
+    for (const std::string& call : inner->calls)
+        if (std::find(order.begin(), order.end(), call) != order.end()) seen.push_back(call);
+    EXPECT_EQ(seen, order);
 
     // A deleted texture is no longer bound: the next replay binds none.
     device->deleteTexture(texture);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/platform/input.h"
+#include "engine/scene/gui/gui_resources.h"
 #include "engine/scene/windows/window_confirm.h"
 #include "engine/scene/windows/window_manager.h"
 #include "tests/engine/scene/windows/window_fixture.h"
@@ -93,6 +95,45 @@ TEST_F(WindowManager, AModalWindowStopsEveryWalkAndDeactivatesWhatLiesBelow)
     EXPECT_TRUE(modal->active);
     EXPECT_EQ(below->log.front(), "deactivated");
     EXPECT_EQ(modal->log.front(), "activated");
+}
+
+// Reads the pointer where a hover poll does: while its window updates.
+struct PointerProbe : ZOR::ZC_GUI_OBJECT {
+    PointerProbe() : ZOR::ZC_GUI_OBJECT(7) {}
+    ZOR::ZS_GUI_EVENT* update() override
+    {
+        ZOR::pointerPosition(x, y);
+        return nullptr;
+    }
+    float x = 0, y = 0;
+};
+
+TEST_F(WindowManager, WindowsBeneathAModalOneSeeNoPointerWhileTheyUpdate)
+{
+    RecordingWindow* below = add("below", 1);
+    RecordingWindow* modal = add("modal", 2, true);
+    auto* under = new PointerProbe;
+    below->gui->root->addChild(under);
+    auto* over = new PointerProbe;
+    modal->gui->root->addChild(over);
+    ZOR::ZS_POINT mouse{100, 200};
+    ZOR::ZS_POINT* const saved = gMousePos;
+    gMousePos = &mouse;
+    manager.open("below");
+    frame();
+    EXPECT_EQ(under->x, 100.0f);
+    manager.open("modal");
+    frame();
+    EXPECT_EQ(over->y, 200.0f);
+    EXPECT_LT(under->x, -1000.0f) << "a control the dialog covers must not light up";
+    modal->hide(0);
+    frame();
+    frame();
+    EXPECT_EQ(under->x, 100.0f);
+    float x = 0, y = 0;
+    ZOR::pointerPosition(x, y);
+    EXPECT_EQ(y, 200.0f) << "outside the update the pointer is where it is";
+    gMousePos = saved;
 }
 
 TEST_F(WindowManager, WalksRunPastTheBottomWhenNothingTakesTheInput)
