@@ -36,10 +36,13 @@ bool Stage::start(const char* name) {
     // The desktop of a player who may choose the window's mode.
     gDesktopWidth = 1280;
     gDesktopHeight = 1024;
-    if (!ZCSettings::instance().startUp()) {
+    ZCSettings& settings = ZCSettings::instance();
+    if (!settings.startUp()) {
         std::fprintf(stderr, "the configuration did not start up\n");
         return false;
     }
+    context().fontRegistry.loadXml("data/share/font fonts.xml");
+    context().packManager.loadPacks(&context().stringTable, settings.editionConfig.getText("pack_item"));
     return true;
 }
 

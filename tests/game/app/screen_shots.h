@@ -19,8 +19,8 @@ struct Shot {
 class Stage {
 public:
     // A window, a renderer, the resource paths, input with the pointer off
-    // screen, a desktop of 1280x1024 and a started configuration, in a fresh
-    // save folder. Says why on standard error and answers false when one of
+    // screen, a desktop of 1280x1024 and a started configuration with the
+    // fonts and the packs loaded, in a fresh save folder. Says why on standard error and answers false when one of
     // them cannot be had.
     bool start(const char* name);
     // Each shot on an emptied stack: its windows opened at once, left to

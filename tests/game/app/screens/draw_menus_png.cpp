@@ -60,8 +60,6 @@ int main(int argc, char** argv)
     ZCSettings& settings = ZCSettings::instance();
     ZCGameContext& context = stage.context();
     registerMenuWindowTypes();
-    context.fontRegistry.loadXml("data/share/font fonts.xml");
-    context.packManager.loadPacks(&context.stringTable, settings.editionConfig.getText("pack_item"));
     makeProgress(context.packManager);
     ZCWindowManager& manager = context.windowManager;
     manager.fallback = createGameWindow;

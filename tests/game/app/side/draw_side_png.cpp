@@ -47,8 +47,6 @@ int main(int argc, char** argv)
     ZCSettings& settings = ZCSettings::instance();
     ZCGameContext& context = stage.context();
     registerSideWindowTypes();
-    context.fontRegistry.loadXml("data/share/font fonts.xml");
-    context.packManager.loadPacks(&context.stringTable, settings.editionConfig.getText("pack_item"));
     loadStore(context, settings.editionConfig.getText("store"));
     context.trophies.load(settings.editionConfig.getText("trophies"));
     auto* player = new gcPlayer;

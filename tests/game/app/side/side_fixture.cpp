@@ -11,6 +11,7 @@
 #include "game/app/window_factory.h"
 #include "game/progress/settings.h"
 #include "tests/engine/core/resources/resource_fixture.h"
+#include "tests/engine/core/text/string_rows.h"
 
 namespace sidetest {
 
@@ -167,13 +168,7 @@ gcPlayer* SideTest::makePlayer(int money, int hearts, int maxHearts)
 
 void SideTest::setStrings(const std::vector<std::pair<std::string, std::string>>& rows)
 {
-    std::string xml = "<Table>";
-    for (const auto& [key, text] : rows)
-        xml += "<Row><Cell><Data>" + key + "</Data></Cell><Cell><Data>" + text + "</Data></Cell></Row>";
-    xml += "</Table>";
-    pugi::xml_document table;
-    ASSERT_TRUE(table.load_string(xml.c_str()));
-    context().stringTable.loadRows(table.first_child().child("Row"));
+    ASSERT_TRUE(texttest::loadStringRows(context().stringTable, rows));
 }
 
 void SideTest::setStore(const std::string& items)
