@@ -87,7 +87,9 @@ int onAppInit(intptr_t) {
         std::fprintf(stderr, "The Resources folder was not found in %s\n", plat::currentDirectory().c_str());
         return ZOR::RC_LOAD_FAIL;
     }
-    resourcePaths();
+    // Only their first building moves into the folder; an init after a
+    // shut-down in the same process enters it itself.
+    if (!plat::setCurrentDirectory(resourcePaths().workingFolder)) return ZOR::RC_LOAD_FAIL;
     ZCSettings::setGameObjectCreator(gcGame::create);
     if (!ZCSettings::instance().startUp()) return ZOR::RC_LOAD_FAIL;
     if (checkExitActionFiles(ZCSettings::instance().editionConfig, resourcePaths().startFolder) < 0)

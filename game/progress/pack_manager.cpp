@@ -49,9 +49,9 @@ void ZCPackManager::clear() {
 }
 
 ZCPackManager::Packs& ZCPackManager::packList(int group) {
-    static Packs none;
-    auto it = groups.find(group);
-    return it == groups.end() ? none : it->second;
+    // The list is the caller's to fill: an empty stand-in shared by every
+    // manager would keep what one of them put there.
+    return groups[group];
 }
 
 ZCPack* ZCPackManager::findPack(const std::string& name, int group) {

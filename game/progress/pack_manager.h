@@ -26,7 +26,7 @@ public:
     // Unmounts every pack's packages and forgets the packs.
     void clear();
 
-    // Empty for a group that does not exist.
+    // A missing group is created, empty.
     Packs& packList(int group);
     ZCPack* findPack(const std::string& name, int group);
     // As findPack; a missing group is created, empty.

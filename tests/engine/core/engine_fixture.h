@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/platform/message_box.h"
+#include "tests/engine/core/saved_environment.h"
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -55,4 +56,6 @@ protected:
 
 private:
     plat::MessageBoxHandler previousBox_ = nullptr;
+    // Tests that make start-up fail name drivers that do not exist.
+    SavedEnvironment environment_{"SDL_VIDEODRIVER", "ALSOFT_DRIVERS"};
 };

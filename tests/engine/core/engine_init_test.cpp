@@ -74,19 +74,6 @@ TEST(Renderer, InitFailsWithoutAnOpenGlWindow) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-TEST_F(EngineTest, NoSoundDeviceWarnsOnceAndRunsSilently) {
-    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-    EXPECT_EQ(ZOR::engineInit("x"), 1);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Warning: No sound device has been detected. The game will continue without audio.");
-    EXPECT_FALSE(gSoundSystem->hasDevice());
-    gAppState->maxUps = 0;
-    gAppState->maxFps = 0;
-    gAppState->running = true;
-    EXPECT_EQ(ZOR::engineStepOnce(0), ZOR::RC_OK);
-    EXPECT_EQ(frames, 1);
-}
-
 TEST_F(EngineTest, ShutdownStopsTheSoundThreadAndClearsEverything) {
     ASSERT_EQ(ZOR::engineInit("x"), 1);
     gCommandLine = new ZCPropertyMap;

@@ -8,6 +8,7 @@
 #include "engine/core/result_codes.h"
 #include "engine/scene/loader/loader.h"
 #include "game/app/app_hooks.h"
+#include "game/progress/settings.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ protected:
         // A loading screen the init started stops its loader and waits for it.
         delete gLoaderScreen;
         gLoaderScreen = nullptr;
+        // An init that got through leaves the configuration up, over textures
+        // of the renderer about to go; the next test's init starts it anew.
+        ZCSettings::instance().shutDown();
         ZOR::engineShutdown();
         for (int slot = 1; slot < ZOR::HOOK_COUNT; ++slot) ZOR::freeHook(static_cast<ZOR::HookSlot>(slot));
         gAppState = nullptr;
@@ -39,6 +43,19 @@ TEST_F(AppHooks, InitPacesAtSixtyClampsAndEntersResources) {
     // The repository resolves against the same folder, not one inside it.
     EXPECT_EQ(resourcePaths().resourcesFolder, startFolder_ + "/Resources/");
     EXPECT_EQ(resourcePaths().workingFolder, startFolder_ + "/Resources/");
+}
+
+TEST_F(AppHooks, AnInitAfterAShutdownEntersResourcesAgain) {
+    ZOR::setHook(ZOR::HOOK_INIT, onAppInit);
+    ASSERT_EQ(ZOR::engineInit(""), 1);
+    EXPECT_EQ(onAppShutdown(0), 1);
+
+    // From the start folder again, as a new run would begin.
+    ASSERT_TRUE(plat::setCurrentDirectory(startFolder_));
+    gAppState = ZOR::engineAppStateInit();
+    ZOR::setHook(ZOR::HOOK_INIT, onAppInit);
+    ASSERT_EQ(ZOR::engineInit(""), 1);
+    EXPECT_EQ(plat::currentDirectory(), startFolder_ + "/Resources");
 }
 
 TEST_F(AppHooks, InitFailsOutsideTheGamesFolder) {

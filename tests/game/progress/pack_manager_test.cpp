@@ -131,6 +131,23 @@ TEST_F(Packs, LevelFilesFillTheGridsSlotsInListingOrder) {
     EXPECT_EQ(gRepository->find("pack01 001.xml"), nullptr);
 }
 
+TEST_F(Packs, APackAddedToAClearedGroupIsTheManagersOwn) {
+    writePack("pack01", "", 1, {"001.xml"});
+    load();
+    manager.clear();
+
+    // After the clear, and for a group never made, the list is the manager's.
+    manager.packList(0).emplace_back().property.setText("name", "pack07");
+    manager.packList(9).emplace_back().property.setText("name", "pack08");
+    EXPECT_EQ(manager.findPack("pack07", 0), &manager.packList(0)[0]);
+    EXPECT_EQ(manager.findPack("pack08", 9), &manager.packList(9)[0]);
+
+    ZCPackManager other;
+    other.groups.clear();
+    EXPECT_TRUE(other.packList(0).empty());
+    EXPECT_TRUE(other.packList(9).empty());
+}
+
 TEST_F(Packs, FewerFilesThanSlotsLeaveEmptySlots) {
     writePack("tutorial01", "", 3, {"001.xml"});
     load();

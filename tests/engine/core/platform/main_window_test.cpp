@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/platform/main_window.h"
+#include "tests/engine/core/saved_environment.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TEST(MainWindow, CreatesAnOpenGlWindowAndSwitchesModes) {
 }
 
 TEST(MainWindow, FailsWhenVideoCannotStart) {
+    const SavedEnvironment environment{"SDL_VIDEODRIVER"};
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     ZOR::ZC_MAIN_WINDOW window;
     EXPECT_EQ(window.create("x"), -1);

@@ -20,15 +20,28 @@ namespace restest {
 
 namespace {
 
+// Set while a test process runs, so that a test program it starts (a death
+// test's child above all, which ends without its exit handlers) makes its
+// folder inside this one and leaves nothing behind in /tmp.
+constexpr const char* kParentFolderVariable = "NONOGRAM_TEST_RESOURCES_PARENT";
+
 std::string makeTemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "nonogram-resources-XXXXXX").string();
+    fs::path base = fs::temp_directory_path();
+    if (const char* parent = std::getenv(kParentFolderVariable)) {
+        std::error_code ignored;
+        if (fs::is_directory(parent, ignored)) base = parent;
+    }
+    std::string pattern = (base / "nonogram-resources-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     return pattern;
 }
 
 std::string gTemporaryFolder;
+pid_t gFolderOwner = 0;
 
 void removeTemporaryFolder() {
+    // A child forked by a death test shares the folder: it is its parent's to remove.
+    if (::getpid() != gFolderOwner) return;
     std::error_code ignored;
     fs::remove_all(gTemporaryFolder, ignored);
 }
@@ -38,8 +51,10 @@ void removeTemporaryFolder() {
 const std::string& resourcesFolder() {
     static const std::string folder = [] {
         gTemporaryFolder = makeTemporaryFolder();
+        gFolderOwner = ::getpid();
         if (::chdir(gTemporaryFolder.c_str()) != 0) std::abort();
         std::atexit(removeTemporaryFolder);
+        setenv(kParentFolderVariable, gTemporaryFolder.c_str(), 1);
         return resourcePaths().resourcesFolder;
     }();
     return folder;
