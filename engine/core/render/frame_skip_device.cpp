@@ -20,9 +20,10 @@ T take(const unsigned char*& at) {
     return value;
 }
 
+size_t aligned(size_t offset) { return (offset + kArrayAlignment - 1) / kArrayAlignment * kArrayAlignment; }
+
 const unsigned char* alignedIn(const unsigned char* base, const unsigned char* at) {
-    const size_t offset = static_cast<size_t>(at - base);
-    return base + (offset + kArrayAlignment - 1) / kArrayAlignment * kArrayAlignment;
+    return base + aligned(static_cast<size_t>(at - base));
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void ZC_FRAME_SKIP_DEVICE::put(const T& value) {
 }
 
 void ZC_FRAME_SKIP_DEVICE::putBytes(const void* bytes, size_t count) {
-    frame_.resize((frame_.size() + kArrayAlignment - 1) / kArrayAlignment * kArrayAlignment, 0);
+    frame_.resize(aligned(frame_.size()), 0);
     const size_t at = frame_.size();
     frame_.resize(at + count);
     if (count > 0) std::memcpy(frame_.data() + at, bytes, count);
